@@ -1,0 +1,1 @@
+"""What the drawing scripts under art/ and rigs/ share."""
