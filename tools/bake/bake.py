@@ -10,11 +10,12 @@ import sys
 import traceback
 
 import drawings
+import sounds
 
 TOOL = pathlib.Path(__file__).resolve().parent
 ROOT = TOOL.parent.parent
 ASSETS = ROOT / "assets"
-BAKERS = {"drawings": drawings}
+BAKERS = {"drawings": drawings, "sounds": sounds}
 
 
 def stamp(path):
