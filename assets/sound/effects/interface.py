@@ -12,9 +12,10 @@ def wheel_tick():
     return knock(1150, 0.04)
 
 
-def spin():
-    """A ratchet that slows down."""
-    ticks = [after(0.045 * n + 0.0028 * n**2, wheel_tick()) for n in range(20)]
+def spin(pegs=42, seconds=5):
+    """The prize wheel's pegs going by as it eases to a stop."""
+    times = [seconds * (1 - (1 - (peg + 0.5) / pegs) ** 0.5) for peg in range(pegs)]
+    ticks = [after(time, wheel_tick()) for time in times]
     return mix(0.5 * whoosh((400, 1300, 500), 0.7, 0.25), *ticks)
 
 

@@ -1,7 +1,7 @@
 """The team skills and the skill of each hero."""
 
-from kit.foley import blade, boom, bubble, chime, clang, horn, knock, rumble, scatter, snap
-from kit.foley import sparkle, thud, thunder, twang, whoosh, zap
+from kit.foley import OO, blade, boom, bubble, chime, clang, horn, knock, rumble, scatter, snap
+from kit.foley import sparkle, thud, thunder, twang, voice, whoosh, zap
 from kit.synth import after, flutter, mix, room, series, swell, tone
 
 
@@ -31,8 +31,9 @@ def pikeman():
 
 
 def evan():
-    cuts = series(0.12, [blade(pitch, 0.18) for pitch in (1600, 2000, 2500)])
-    return mix(cuts, after(0.34, mix(0.7 * boom(100, 0.5), 0.5 * clang(880, 0.7))))
+    landing = mix(0.7 * boom(100, 0.5), 0.5 * clang(880, 0.7))
+    strike = mix(whoosh((3200, 900), 0.3, 0.8), after(0.26, landing))
+    return mix(blade(2500), series(0.16, [strike, strike]))
 
 
 def blaze():
@@ -41,7 +42,8 @@ def blaze():
 
 
 def luna():
-    return mix(flutter(whoosh((700, 2000, 900), 0.8), 9), 0.5 * chime("A5 E6 B5 F#6 A6", 0.1, 0.7))
+    choir = [0.3 * voice(pitch, 1.1, OO) for pitch in (330, 440, 554)]
+    return mix(*choir, 0.5 * chime("A5 E6 B5 F#6 A6", 0.1, 0.7))
 
 
 def everlin():
