@@ -10,7 +10,7 @@ LID_Y = -96
 
 
 class Chest(NamedTuple):
-    """`grade` 1 to 5 adds, in turn, studs, a jewel, wings and a crown."""
+    """`grade` 1 to 5 adds, in turn, studs and inlay, a jewel, wings and a crown."""
 
     planks: Tones
     metal: Tones
@@ -41,6 +41,12 @@ def _studs(chest, *heights):
     return "".join(shape(disc(84, y, 6), chest.metal.light, 3) for y in heights)
 
 
+def _inlay(chest):
+    if chest.grade < 2:
+        return ""
+    return cel("M44-64l14 18l-14 18l-14-18z", chest.jewel, 4, -3, 4)
+
+
 def chest_base(chest):
     wing = cel("M96-84q22-6 36-36q8 26-4 42q6 18-10 28q0 18-22 22z", chest.metal, 3, -6, 6)
     seams = line("M-100-62h200M-100-36h200", chest.planks.shade, 4)
@@ -48,7 +54,7 @@ def chest_base(chest):
     return (
         (_mirrored(wing) if chest.grade >= 4 else "")
         + cel(box(-98, -96, 196, 90, 8), chest.planks, 0, -22, 6, seams)
-        + _mirrored(band)
+        + _mirrored(band + _inlay(chest))
         + cel(box(-108, -100, 216, 20, 8), chest.metal, 0, -6, 6)
         + _mirrored(cel(box(60, -20, 48, 20, 8), chest.metal, 0, -6, 6))
     )
@@ -86,10 +92,10 @@ def chest_open_lid(chest):
     )
 
 
-def chest_hoard(piece=None):
+def chest_hoard():
     """What shows above the rim of an open chest, with the same pivot as the lid."""
     spots = ((0, -36), (-32, -24), (34, -24), (-62, -8), (64, -8), (-18, -4), (20, -4))
-    return "".join(at(x, y, piece or coin(), 0.5, x) for x, y in spots)
+    return "".join(at(x, y, coin(), 0.5, x) for x, y in spots)
 
 
 def chest_icon(chest, hoard=None):

@@ -1,6 +1,6 @@
 """Treasure and trinkets, each about 100 across and centred on (0, 0)."""
 
-from kit.palette import GEM, GOLD, INK, RED, SKIN, SNOW, STEEL, WHITE, BLUE, Tones
+from kit.palette import GEM, GOLD, INK, RED, SNOW, STEEL, WHITE, BLUE, Tones
 from kit.surfaces import glyph, sparkle
 from kit.svg import at, box, cel, disc, flat, line, shape, star
 
@@ -35,7 +35,7 @@ def pile(piece, size):
     """A heap of `piece`, of `size` 1 to 3; the largest is about 160 across."""
     scale = (0.9, 0.66, 0.56)[size - 1]
     heap = (at(x, y, piece, scale, (x * 7 + y * 3) % 36 - 18) for x, y in PILES[size - 1])
-    return "".join(heap) + at(22 + 9 * size, -10 - 11 * size, sparkle(8 + 3 * size))
+    return "".join(heap) + at(42 + 3 * size, -34 - 3 * size, sparkle(8 + 3 * size))
 
 
 def key(tones=GOLD):
@@ -96,7 +96,7 @@ def ad_mark():
     return screen + shape("M-12-19l31 17l-31 17z", RED.base, 5)
 
 
-def hand(pressed=False):
+def hand():
     """A white glove about 150 long whose fingertip is at (0, 0), pointing up and left."""
     glove = (
         "M-15 16q0-16 15-16t15 16v34q18-10 25 6q18-7 23 9q19-3 19 18q0 30-14 48h-66"
@@ -104,5 +104,4 @@ def hand(pressed=False):
     )
     creases = line("M15 50v22M40 56v18M63 65v14", INK, 5)
     cuff = cel(box(-6, 124, 82, 26, 10), BLUE, 0, -7, 6) + flat(disc(56, 136, 5), GOLD.base)
-    tones = (SKIN.light, SNOW.shade) if pressed else SNOW
-    return at(0, 0, cel(glove, tones, 7, -6, 6) + creases + cuff, turn=-24)
+    return at(0, 0, cel(glove, SNOW, 7, -6, 6) + creases + cuff, turn=-24)

@@ -116,10 +116,10 @@ def ground(rng, far, near):
     return gradient(rolling(rng, 0, 6, 1300), far, near) + scatter(rng, patch, 60, 50)
 
 
-def clearing(rng, colour, opacity=0.6):
+def clearing(rng, colour):
     """The trodden ground on which the armies stand."""
-    rim = flat(blob(rng, 1090, 300), colour, opacity * 0.45)
-    return at(0, 380, rim + flat(blob(rng, 980, 250), colour, opacity))
+    rim = flat(blob(rng, 1090, 300), colour, 0.35)
+    return at(0, 380, rim + flat(blob(rng, 980, 250), colour))
 
 
 def pool(rng, width, water, bank, glint):

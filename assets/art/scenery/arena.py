@@ -73,9 +73,10 @@ def floor(rng):
     )
     seal = flat(star(420, 170, 8), "#a87d68") + line(disc(0, 0, 470), "#a87d68", 18)
     sand = gradient(box(-REACH, 0, 2 * REACH, DEPTH), "#b98f80", "#d9ad7f", "#8c6468")
-    light = f'<g transform="translate(0 380) scale(1 .3)">{glow(0, 0, 1300, "#ffe9b0", 0.7)}{faded(0.35, seal)}</g>'
+    light = glow(0, 0, 1300, "#ffe9b0", 0.7) + faded(0.35, seal)
+    laid_flat = f'<g transform="translate(0 380) scale(1 .3)">{light}</g>'
     grit = scatter(rng, lambda: terrain.pebbles("#a07866"), 130)
-    return sand + light + faded(0.5, rings) + grit + faded(0.2, course(0, 30, DARK))
+    return sand + laid_flat + faded(0.5, rings) + grit + faded(0.2, course(0, 30, DARK))
 
 
 def bake(sheet):

@@ -50,7 +50,7 @@ def land(rng):
         + terrain.hills(rng, -16, 12, 560, "#f8d083", "#e5ae68")
         + terrain.ground(rng, "#fbdf9d", "#e9ae5c")
         + scatter(rng, lambda: line("M-60 0q30-12 60 0t60 0M-24 14q24-8 48 0", "#dba15a88", 4), 90)
-        + terrain.clearing(rng, "#fde9b8", 0.6)
+        + terrain.clearing(rng, "#fae0a6")
         + scatter(rng, lambda: terrain.pebbles("#d39c5e"), 80)
         + scatter(rng, lambda: plants.tuft("#b9a04e"), 40, 680)
         + at(-960, 46, oasis(rng))

@@ -54,7 +54,7 @@ def land(rng):
         + row(rng, lambda: plants.bush("#79bf5c"), 190, (8, 20), (0.3, 0.55))
         + scatter(rng, lambda: plants.tuft("#5ea847"), 260)
         + scatter(rng, lambda: plants.flower(rng.choice(BLOOMS)), 170)
-        + terrain.clearing(rng, "#e0d08c", 0.8)
+        + terrain.clearing(rng, "#dfd48e")
         + scatter(rng, lambda: terrain.pebbles("#c2b478"), 44, 180, 600)
         + row(
             rng,

@@ -52,7 +52,7 @@ def land(rng):
         + row(rng, fir("#86aecb"), 56, (-14, 4), (0.3, 0.55), 240)
         + terrain.ground(rng, "#f4f9ff", "#b7d0f2")
         + at(-40, 34, terrain.pool(rng, 150, "#a5e0f7", "#ffffff", "#effcff"))
-        + terrain.clearing(rng, "#c5def7", 0.6)
+        + terrain.clearing(rng, "#cfe2f8")
         + scatter(rng, lambda: flat("M-60 0q50-34 120 0q-60 8-120 0z", "#ffffff", 0.55), 70)
         + scatter(rng, lambda: terrain.pebbles("#a9c2e8"), 60)
         + place(cabin(), (330, 16, 0.8), (-600, 20, 0.65))

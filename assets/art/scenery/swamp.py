@@ -53,7 +53,7 @@ def land(rng):
         + terrain.ground(rng, "#8fb866", "#3f7a52")
         + row(rng, lambda: plants.reeds("#4f8552"), 120, (8, 20), (0.35, 0.65))
         + scatter(rng, lambda: plants.tuft("#437a48"), 260)
-        + terrain.clearing(rng, "#a3a56c", 0.75)
+        + terrain.clearing(rng, "#9aa568")
         + scatter(rng, lambda: terrain.pebbles("#7f8a58"), 60, 150, 620)
         + row(rng, lambda: plants.willow("#4a9160", "#54493f"), 330, (36, 64), (1, 1.3), 760)
         + place(pond(rng), (-1400, 330, 1), (1420, 420, 1.1), (-380, 790, 1.1), (450, 830, 1))

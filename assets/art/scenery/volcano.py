@@ -45,7 +45,7 @@ def land(rng):
         + row(rng, lambda: spire("#6b4260", "#513352"), 230, (-8, 4), (0.25, 0.6), 200)
         + terrain.ground(rng, "#8c5f68", "#453252")
         + scatter(rng, crack, 70)
-        + terrain.clearing(rng, "#93767e", 0.85)
+        + terrain.clearing(rng, "#8b6f79")
         + scatter(rng, lambda: terrain.pebbles("#68506a"), 110)
         + row(rng, lambda: spire("#553a58", "#3b2947"), 240, (30, 70), (0.9, 1.6), 850)
         + place(plants.dead_tree("#3b2947"), (-690, 44, 0.8), (720, 40, 0.6))
