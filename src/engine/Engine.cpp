@@ -1,0 +1,28 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+
+namespace vex {
+
+void Engine::Step(float seconds) {
+    Time::Advance(seconds);
+    World::StartPending();
+
+    World::Update();
+    Routines::Resume();
+
+    World::Animate();
+    World::LateUpdate();
+
+    Routines::ResumeAtEndOfFrame();
+    World::EndFrame();
+}
+
+void Engine::Reset() {
+    World::Clear();
+
+    Time::Reset();
+}
+
+} // namespace vex

@@ -1,0 +1,61 @@
+#include "engine/core/Assets.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace vex::Assets {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FindRoot() {
+    const fs::path home = fs::read_symlink("/proc/self/exe").parent_path();
+    return fs::exists(home / "assets") ? home / "assets" : home.parent_path() / "share/vexmarch";
+}
+
+} // namespace
+
+std::string PathOf(std::string_view path) {
+    static const std::string root = FindRoot().string();
+    return fmt::format("{}/{}", root, path);
+}
+
+bool Exists(std::string_view path) {
+    std::error_code ignored;
+    return fs::is_regular_file(PathOf(path), ignored);
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view extension) {
+    const fs::path base = PathOf(folder);
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(base, missing))
+        if (entry.path().extension() == extension)
+            names.push_back(entry.path().lexically_relative(base).replace_extension().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string LoadText(std::string_view path) {
+    std::ifstream file(PathOf(path), std::ios::binary);
+    if (!file)
+        throw DataError("no such asset").Within(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+Json LoadJson(std::string_view path) {
+    const std::string text = LoadText(path);
+    try {
+        return Json::Parse(text);
+    } catch (const DataError& fault) {
+        throw fault.Within(path);
+    }
+}
+
+} // namespace vex::Assets

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vex {
+
+/// The one tree of nodes: the current scene and the nodes that outlive scenes.
+class World {
+public:
+    static Node& Root();
+    /// The top node of the current scene, which is named after it.
+    static Node& Scene();
+    static const std::string& SceneName() { return Scene().name; }
+    /// Replaces the scene with `scenes/<name>.json` when the frame ends.
+    static void LoadScene(std::string name);
+    /// True while a scene is being torn down, so that disable hooks can tell it from a hiding.
+    static bool IsUnloading();
+    /// Raised after the old scene is gone and before the new one is built.
+    static inline Event<> onSceneUnloaded;
+
+    /// The first `T` on an active node, or null.
+    template <class T>
+    static T* Find() {
+        for (T* found : Root().GetAllInChildren<T>())
+            if (found->Self().IsActive())
+                return found;
+        return nullptr;
+    }
+    /// The first active node with this tag, or null.
+    static Node* FindTagged(std::string_view tag);
+
+    // The steps of a frame; `Engine::Step` gives their order.
+    static void StartPending();
+    static void Update();
+    static void Animate();
+    static void LateUpdate();
+    /// Carries out the destructions and the scene load that were asked for.
+    static void EndFrame();
+
+    static void ApplicationPause(bool paused);
+    /// Destroys every node, running its last hooks, and leaves an empty scene.
+    static void Clear();
+
+private:
+    friend class Node;
+    friend class Component;
+
+    static void Schedule(Component& component);
+    static void Doom(Node& node);
+    static void Bury(std::unique_ptr<Node> node);
+    static void RunPhase(int phase, void (Component::*hook)());
+};
+
+} // namespace vex
