@@ -1,0 +1,79 @@
+#pragma once
+
+/// The names of rig animations and of the scene transition clips.
+namespace vex::GameConstant {
+
+inline constexpr char ANIM_UNIT_DEAD[] = "dead";
+inline constexpr char ANIM_UNIT_DEAD_2[] = "dead2";
+inline constexpr char ANIM_UNIT_IDLE[] = "idle";
+inline constexpr char ANIM_UNIT_IDLE_1[] = "idle_1";
+inline constexpr char ANIM_UNIT_RUN[] = "run";
+inline constexpr char ANIM_UNIT_WALK[] = "walk";
+inline constexpr char ANIM_UNIT_MOVE[] = "move";
+inline constexpr char ANIM_UNIT_FLY[] = "fly";
+inline constexpr char ANIM_UNIT_MERGE[] = "merge";
+inline constexpr char ANIM_NINJA_JUMP_DOWN[] = "jump_down";
+inline constexpr char ANIM_NINJA_JUMP_UP[] = "jump_up";
+inline constexpr char ANIM_UNIT_SKILL_1[] = "skill_1";
+inline constexpr char ANIM_UNIT_SKILL[] = "skill";
+inline constexpr char ANIM_SCENE_TRANSITION_IN[] = "scene-transition-in";
+inline constexpr char ANIM_SCENE_TRANSITION_OUT_GAME[] = "scene-transition-out-game 1";
+inline constexpr char ANIM_SCENE_TRANSITION_OUT_HOME[] = "scene-transition-out-home 1";
+inline constexpr char ANIM_SCENE_TRANSITION_OUT_GAME_TH[] = "scene-transition-out-game-TH 1";
+inline constexpr char EVENT_ANIM_ATTACK[] = "attack";
+inline constexpr char ANIM_PLAYER_ATTACK[] = "attack_1";
+inline constexpr char ANIM_PLAYER_ATTACK_2[] = "attack_2";
+inline constexpr char ANIM_PLAYER_ATTACK_4[] = "attack_4";
+inline constexpr char ANIM_PLAYER_ATTACK_5[] = "attack_5";
+inline constexpr char ANIM_PLAYER_ATTACK_6[] = "attack_6";
+inline constexpr char ANIM_PLAYER_ATTACK_7[] = "attack_7";
+inline constexpr char ANIM_PLAYER_ATTACK_8[] = "attack_8";
+inline constexpr char ANIM_PLAYER_ATTACK_9[] = "attack_9";
+inline constexpr char ANIM_PLAYER_ATTACK_10[] = "attack_10";
+inline constexpr char ANIM_PLAYER_ATTACK_PIG_1[] = "attack_3_1";
+inline constexpr char ANIM_PLAYER_ATTACK_PIG_2[] = "attack_3_3";
+inline constexpr char ANIM_PLAYER_DEAD[] = "die";
+inline constexpr char ANIM_PLAYER_HIT[] = "hit";
+inline constexpr char ANIM_PLAYER_IDLE[] = "idle";
+inline constexpr char ANIM_PLAYER_RUN[] = "run1";
+inline constexpr char ANIM_PLAYER_WIN_1[] = "win";
+inline constexpr char ANIM_PLAYER_WIN_2[] = "win2";
+inline constexpr char ANIM_PLAYER_RESCURE[] = "win";
+inline constexpr char ANIM_PLAYER_WALK[] = "walk";
+inline constexpr char ANIM_PLAYER_FALL_1[] = "nga_1";
+inline constexpr char ANIM_PLAYER_FALL_2[] = "nga_2";
+inline constexpr char ANIM_PLAYER_FALL_3[] = "nga_3";
+inline constexpr char ANIM_PLAYER_FIGHT[] = "fight";
+inline constexpr char ANIM_ALLY_IDLE_2[] = "idle2";
+inline constexpr char ANIM_ENEMY_ATTACK_1[] = "attack1";
+inline constexpr char ANIM_ENEMY_ATTACK_2[] = "attack_1";
+inline constexpr char ANIM_ENEMY_ARCHER_AIM[] = "aim";
+inline constexpr char ANIM_ENEMY_ARCHER_IDLE_1[] = "idle1";
+inline constexpr char ANIM_ENEMY_ARCHER_ATTACK_PREVIEW[] = "bancung_preview";
+inline constexpr char ANIM_ENEMY_ARCHER_ATTACK_1[] = "bancung_1";
+inline constexpr char ANIM_ENEMY_ARCHER_ATTACK_3[] = "bancung_3";
+inline constexpr char ANIM_ENEMY_HIT[] = "hit";
+inline constexpr char ANIM_ENEMY_HIT_SHIELD[] = "hit_vokhien";
+inline constexpr char ANIM_ENEMY_IDLE[] = "idle";
+inline constexpr char ANIM_ENEMY_IDLE_SHIELD[] = "idle_camkhien";
+inline constexpr char ANIM_ENEMY_IDLE_SHIELD_BROKEN[] = "idle_xoaysung";
+inline constexpr char ANIM_ENEMY_DEAD_1[] = "die";
+inline constexpr char ANIM_ENEMY_DEAD_2[] = "die2";
+inline constexpr char ANIM_ENEMY_FIGHT[] = "fight";
+inline constexpr char ANIM_ENEMY_WIN[] = "win";
+inline constexpr char ANIM_HAND_BEGIN_DRAG[] = "1_giu";
+inline constexpr char ANIM_HAND_DRAG[] = "1_giu_loop";
+inline constexpr char ANIM_HAND_DROP[] = "1_tha";
+inline constexpr char ANIM_CHEST_OPEN[] = "open";
+inline constexpr char ANIM_PIGGY_BANK_IDLE[] = "idle_2";
+inline constexpr char ANIM_PIGGY_BANK_VIBRATE[] = "vibrate";
+inline constexpr char ANIM_BOSS_GIRL_IDLE[] = "idle";
+inline constexpr char ANIM_BOSS_GIRL_IDLE_TORN_SHIRT[] = "idle_rachdo";
+inline constexpr char ANIM_BOSS_GIRL_ATTACK[] = "attack";
+inline constexpr char ANIM_BOSS_GIRL_ATTACK_TORN_SHIRT[] = "attack_rachdo";
+inline constexpr char ANIM_BOSS_GIRL_HIT[] = "hit";
+inline constexpr char ANIM_BOSS_GIRL_HIT_TORN_SHIRT[] = "hit_rachdo";
+inline constexpr char ANIM_BOSS_GIRL_SUMMON[] = "summon";
+inline constexpr char ANIM_BOSS_GIRL_WALK[] = "walk";
+
+} // namespace vex::GameConstant
