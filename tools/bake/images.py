@@ -51,6 +51,24 @@ def baked_box(drawing, folder):
         return json.loads(image.info["box"])
 
 
+def ink_box(svg, reach):
+    """The box around the ink of a picture that lies within `reach` of (0, 0), to 2 units."""
+    view = f"{-reach} {-reach} {2 * reach} {2 * reach}"
+    image = _render(f'<svg viewBox="{view}">{svg}</svg>', (reach, reach))
+    left, top, right, bottom = image.getchannel("A").getbbox()
+    return 2 * left - reach, 2 * top - reach, 2 * (right - left), 2 * (bottom - top)
+
+
+def _render(svg, size):
+    page = (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{size[0]}" height="{size[1]}">{svg}</svg>'
+    )
+    png = subprocess.run(
+        ["rsvg-convert", "--unlimited"], input=page.encode(), stdout=subprocess.PIPE, check=True
+    ).stdout
+    return Image.open(io.BytesIO(png)).convert("RGBA")
+
+
 def _render_strip(drawings, size, folder):
     cells, top = [], 0
     for drawing in drawings:
@@ -61,14 +79,7 @@ def _render_strip(drawings, size, folder):
             f' preserveAspectRatio="none">{drawing.svg}</svg>'
         )
         top += height
-    page = (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{size[0]}" height="{size[1]}">'
-        f'{"".join(cells)}</svg>'
-    )
-    png = subprocess.run(
-        ["rsvg-convert", "--unlimited"], input=page.encode(), stdout=subprocess.PIPE, check=True
-    ).stdout
-    strip, top = Image.open(io.BytesIO(png)).convert("RGBA"), 0
+    strip, top = _render("".join(cells), size), 0
     for drawing in drawings:
         width, height = drawing.pixels
         _save(drawing, strip.crop((0, top, width, top + height)), folder)

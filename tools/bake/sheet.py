@@ -2,7 +2,7 @@
 
 import json
 
-from images import Drawing, baked_box, render_missing
+from images import Drawing, baked_box, ink_box, render_missing
 
 
 class Sheet:
@@ -27,6 +27,14 @@ class Sheet:
         """A sprite trimmed to its ink, which must lie within `reach` of the pivot at (0, 0)."""
         box = (-reach, -reach, 2 * reach, 2 * reach)
         return self._add(name, Drawing(svg, box, density, trim=True))
+
+    def fitted(self, name, svg, size, backdrop="", reach=360, density=1.5):
+        """A square sprite about its centre, with `svg` scaled to fill it, over `backdrop`."""
+        x, y, width, height = ink_box(svg, reach)
+        scale = (size - 4) / max(width, height)
+        place = f"scale({scale:.4f}) translate({-x - width / 2} {-y - height / 2})"
+        box = (-size / 2, -size / 2, size, size)
+        return self.picture(name, f'{backdrop}<g transform="{place}">{svg}</g>', box, None, density)
 
     def rig(self, description, variant=""):
         """A rig named after the sheet, with `-<variant>` added when a script makes several."""

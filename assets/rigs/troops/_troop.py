@@ -1,0 +1,92 @@
+"""Turns a class's rig and pictures into its skins, its two skin lines and its portraits."""
+
+from typing import NamedTuple
+
+from kit import motions
+from kit.humanoid import Humanoid
+from kit.ladder import RANKS, Rank
+from kit.palette import BLUE, RED, Tones
+from kit.svg import glow
+
+PORTRAIT_SIZE = 200
+AURA_SLOTS = ("ring", "aura", "motes")
+
+
+class Look(NamedTuple):
+    """One skin of a troop."""
+
+    rank: Rank
+    team: Tones
+    festive: bool
+
+    def since(self, level, svg):
+        """`svg` once the troop has earned it, else nothing."""
+        return svg if self.rank.level >= level else ""
+
+
+def add_aura(rig, parent, height):
+    """The slots in which the top levels shine, behind a figure about 2 x `height` tall."""
+    first = rig.slots[1]["name"]
+    rig.bone("aura", parent, 0, -height)
+    rig.bone("motes", "aura")
+    rig.slot("ring", "ground", 76, behind=first)
+    rig.slot("aura", reach=115, behind=first)
+    rig.slot("motes", reach=115, behind=first)
+
+
+def troop_rig(sheet, build, rest):
+    """A humanoid with the slots that every troop has."""
+    rig = Humanoid(sheet, build, rest)
+    add_aura(rig, "figure", build.leg + build.torso)
+    rig.slot("scarf", "head", 64, behind="head")
+    return rig
+
+
+def basic_moves(rig, **gait):
+    """Idle, run, fly, dead, cheer, and a cheer as the answer to a team skill."""
+    shimmer(motions.idle(rig))
+    motions.run(rig, **gait)
+    motions.fly(rig)
+    motions.dead(rig)
+    motions.cheer(rig)
+    rig.alias("skill_1", "cheer")
+
+
+def shimmer(animation):
+    animation.sway("motes", "y", 5, -9).sway("motes", "rotation", -8, 8)
+    return animation.sway("aura", "scaleX", 0.94, 1.06, 2).sway("aura", "scaleY", 0.94, 1.06, 2)
+
+
+def overlay(rig, name, bone, y, behind):
+    """Adds the slot "charge", and the animation for track 1 in which it throbs."""
+    rig.bone("charge", bone, 0, y)
+    rig.slot("charge", reach=90, behind=behind, alpha=0)
+    throb = rig.animation(name, 0.6).slot("charge", alpha=[(0, 0.7), (0.3, 1), (0.6, 0.7)])
+    return throb.sway("charge", "scaleX", 0.85, 1.1).sway("charge", "scaleY", 0.92, 1.08)
+
+
+def bake_troop(sheet, make_rig, pictures, enemy_rigs=False):
+    """Bakes both skin lines. `pictures(look)` gives slot -> SVG for one skin.
+
+    With `enemy_rigs` there are also rigs that wear red under the "blue_" names.
+    """
+    for line in ("", "jinglet"):
+        rig = make_rig(sheet)
+        for rank in RANKS:
+            for side, team in (("blue", BLUE), ("red", RED)):
+                rig.skin(f"{side}_{rank.level}", pictures(Look(rank, team, bool(line))))
+        # Other skins fall back on "default", so it must be the look with the fewest parts.
+        rig.skins["default"] = rig.skins["red_1"]
+        rig.save(line)
+        _bake_portraits(sheet, rig, f"portrait-{line}" if line else "portrait")
+        if enemy_rigs:
+            reds = {f"blue_{rank.level}": rig.skins[f"red_{rank.level}"] for rank in RANKS}
+            rig.skins = {**rig.skins, **reds}
+            rig.save(f"enemy-{line}" if line else "enemy")
+
+
+def _bake_portraits(sheet, rig, prefix):
+    for rank in RANKS:
+        figure = rig.picture(f"blue_{rank.level}", without=("shadow", *AURA_SLOTS))
+        backdrop = glow(0, 0, PORTRAIT_SIZE / 2, rank.glow) if rank.glow else ""
+        sheet.fitted(f"{prefix}-{rank.level}", figure, PORTRAIT_SIZE, backdrop)
