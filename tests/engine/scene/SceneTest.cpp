@@ -1,0 +1,218 @@
+#include "engine/core/Time.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "support/EngineTest.h"
+
+namespace vex {
+namespace {
+
+std::string journal;
+
+std::string TakeJournal() {
+    return std::exchange(journal, "");
+}
+
+/// Writes its hooks into the journal, each as its node's name and a letter.
+class HookProbe : public Component {
+public:
+    int number = 0;
+    Handle<Node> other;
+    Action action;
+
+    void Describe(Fields& fields) override {
+        fields("number", number);
+        fields("other", other);
+        fields("action", action);
+        fields.Handler("SetNumber", this, &HookProbe::SetNumber);
+    }
+    void SetNumber(int value) { number = value; }
+
+private:
+    void Note(const char* hook) { journal += Self().name + hook + " "; }
+    void OnCreated() override { Note("C"); }
+    void OnEnabled() override { Note("E"); }
+    void OnStarted() override { Note("S"); }
+    void OnUpdate() override { Note("U"); }
+    void OnDisabled() override { Note("D"); }
+    void OnDestroyed() override { Note("X"); }
+};
+VEX_COMPONENT(HookProbe);
+
+class SceneGraph : public EngineTest {
+protected:
+    SceneGraph() { journal.clear(); }
+};
+
+TEST_F(SceneGraph, HooksRunInTheirOrder) {
+    const Handle<Node> a = &Spawn(R"({"name": "a", "HookProbe": {}, "children": [
+        {"name": "b", "HookProbe": {}},
+        {"name": "off", "HookProbe": {"enabled": false}},
+        {"name": "hidden", "active": false, "HookProbe": {}}]})");
+    EXPECT_EQ(TakeJournal(), "aC bC offC aE bE ");
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "aS bS aU bU ");
+
+    a->SetActive(true);
+    a->At("b").SetActive(false);
+    a->At("b").SetActive(true);
+    EXPECT_EQ(TakeJournal(), "bD bE ");
+
+    a->Destroy();
+    a->Destroy();
+    EXPECT_TRUE(a);
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "aU bU aD bD aX bX offX ");
+    EXPECT_FALSE(a);
+}
+
+TEST_F(SceneGraph, AHandleStaysEmptyWhenItsSlotIsReused) {
+    const Handle<Node> old = &World::Scene().AddChild("old");
+    old->DestroyNow();
+    World::Scene().AddChild("new");
+    EXPECT_FALSE(old);
+    EXPECT_THROW(old->Path(), std::logic_error);
+}
+
+TEST_F(SceneGraph, HiddenNodesKeepTheirSubscriptions) {
+    Event<int> event;
+    HookProbe& probe = Spawn(R"({"HookProbe": {}})").Require<HookProbe>();
+    probe.Listen(event, &HookProbe::SetNumber);
+    probe.SetActive(false);
+    event.Raise(4);
+    EXPECT_EQ(probe.number, 4);
+    probe.Self().DestroyNow();
+    EXPECT_FALSE(event.HasSubscribers());
+}
+
+TEST_F(SceneGraph, ReparentingOutOfAMirrorKeepsTheWorldPlacement) {
+    Node& parent = Spawn(R"({"at": [5, 1], "scale": [-2, 2], "children": [
+        {"name": "key", "at": [1, 1], "rotation": 30}, {"name": "cap", "at": [1, 1]}]})");
+    Node& key = parent.At("key");
+    const Vec2 tip = key.ToWorld().Point({1, 2});
+    key.SetParent(World::Scene());
+    EXPECT_THAT(key.Position(), IsNear(3, 3));
+    EXPECT_THAT(key.Scale(), IsNear(-2, 2));
+    EXPECT_THAT(key.ToWorld().Point({1, 2}), IsNear(tip.x, tip.y));
+
+    Node& cap = parent.At("cap");
+    cap.SetParent(World::Scene(), Keep::Local);
+    EXPECT_THAT(cap.Position(), IsNear(1, 1));
+}
+
+TEST_F(SceneGraph, AnchorsFollowTheParentsSize) {
+    Node& panel = Spawn(R"({"size": [200, 100], "children": [
+        {"name": "inner", "anchor": "fill", "size": -20, "children": [
+            {"name": "dot", "anchor": "top-right", "at": [-5, 0]}]}]})");
+    EXPECT_THAT(panel.At("dot").Position(), IsNear(85, 40));
+    panel.SetSize({400, 100});
+    EXPECT_THAT(panel.At("inner").Size(), IsNear(380, 80));
+    EXPECT_THAT(panel.At("dot").Position(), IsNear(185, 40));
+}
+
+TEST_F(SceneGraph, FieldsFindTheNearestNodeAndHandlersTheirArgument) {
+    Node& top = Spawn(R"json({"HookProbe": {}, "children": [
+        {"name": "row-${n}", "repeat": 2, "children": [
+            {"name": "icon"},
+            {"name": "probe", "HookProbe": {"number": "$i", "other": "icon"}}]}],
+        "with": {"row-2/probe": {"HookProbe": {"action": "HookProbe.SetNumber(9)"}}}})json");
+    HookProbe& second = top.At("row-2/probe").Require<HookProbe>();
+    EXPECT_EQ(second.number, 1);
+    EXPECT_EQ(second.other, &top.At("row-2/icon"));
+    second.action();
+    EXPECT_EQ(second.number, 9);
+}
+
+TEST_F(SceneGraph, WrongDataIsLoggedWithItsPlace) {
+    Spawn(R"({"name": "top", "colour": 1, "Ghost": {}, "children": [
+        {"name": "a", "HookProbe": {"other": "nobody"}},
+        {"name": "b", "HookProbe": {"action": "HookProbe.Fly"}}]})");
+    ExpectErrors({"test: /top: colour: not a property", "unknown component \"Ghost\"",
+                  "top/a: HookProbe: other: no node \"nobody\"", "no handler \"HookProbe.Fly\""});
+
+    World::LoadScene("Nowhere");
+    RunFrames();
+    ExpectErrors({"scenes/Nowhere.json: no such asset"});
+    EXPECT_NE(World::Scene().Find("top"), nullptr);
+}
+
+Routine Say(std::string word, Wait wait) {
+    journal += word + "< ";
+    co_await wait;
+    journal += word + "> ";
+}
+
+Routine Nest(const bool* gate) {
+    co_await Say("inner", Frames(2));
+    co_await Until([gate] { return *gate; });
+    co_await Say("last", EndOfFrame());
+}
+
+Routine StopInside(Component* owner) {
+    owner->StopAllRoutines();
+    journal += "finished the step ";
+    co_await NextFrame();
+    journal += "went on ";
+}
+
+Routine Fail() {
+    co_await NextFrame();
+    Handle<Node>()->Destroy();
+}
+
+class Coroutines : public SceneGraph {
+protected:
+    Component& owner = World::Scene().AddChild("owner").Add<Component>();
+};
+
+TEST_F(Coroutines, RunAtOnceToTheirFirstWaitAndNest) {
+    bool gate = false;
+    const RoutineHandle routine = owner.StartRoutine(Nest(&gate));
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "inner< ");
+    RunFrames(5);
+    EXPECT_EQ(TakeJournal(), "inner> ");
+    gate = true;
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "last< last> ");
+    EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(Coroutines, OnlyRealWaitsEndWhileTimeStands) {
+    Time::SetScale(0);
+    owner.StartRoutine(Say("game", Seconds(0.5f)));
+    owner.StartRoutine(Say("real", RealSeconds(0.5f)));
+    RunFrames(30);
+    EXPECT_EQ(TakeJournal(), "game< real< real> ");
+    Time::SetScale(2);
+    RunFrames(14);
+    EXPECT_EQ(TakeJournal(), "");
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "game> ");
+}
+
+TEST_F(Coroutines, StopAllSparesChildrenButHidingDoesNot) {
+    Component& child = owner.Self().AddChild("child").Add<Component>();
+    child.StartRoutine(Say("child", NextFrame()));
+    owner.StartRoutine(StopInside(&owner));
+    RunFrames(2);
+    EXPECT_EQ(TakeJournal(), "child< finished the step child> ");
+
+    child.StartRoutine(Say("again", NextFrame()));
+    owner.SetActive(false);
+    owner.SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(TakeJournal(), "again< ");
+}
+
+TEST_F(Coroutines, AFaultEndsOnlyThatRoutine) {
+    const RoutineHandle failing = owner.StartRoutine(Fail());
+    owner.StartRoutine(Say("other", NextFrame()));
+    RunFrames();
+    ExpectErrors({"empty handle"});
+    EXPECT_FALSE(failing.IsRunning());
+    EXPECT_EQ(TakeJournal(), "other< other> ");
+}
+
+} // namespace
+} // namespace vex
