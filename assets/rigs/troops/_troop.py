@@ -90,3 +90,24 @@ def _bake_portraits(sheet, rig, prefix):
         figure = rig.picture(f"blue_{rank.level}", without=("shadow", *AURA_SLOTS))
         backdrop = glow(0, 0, PORTRAIT_SIZE / 2, rank.glow) if rank.glow else ""
         sheet.fitted(f"{prefix}-{rank.level}", figure, PORTRAIT_SIZE, backdrop)
+
+
+def hovering_moves(rig, travel):
+    """The moves of a troop that floats; `travel` names the one in which it glides along."""
+    rest = rig.rest
+    shimmer(motions.idle(rig, "idle_1", hover=9))
+    shimmer(motions.idle(rig, "idle_2", rest.but(nod=7, spin=-3), 1.2, hover=6))
+    glide = rest.but(spin=11, nod=-8, cape=24, plume=-10)
+    rig.act(
+        travel, (0, glide), (0.4, glide.but(y=rest.y - 10, spin=7, cape=38, plume=6)), (0.8, glide)
+    )
+    motions.fly(rig)
+    motions.dead(rig)
+    motions.cheer(rig)
+    for name, original in (
+        ("idle", "idle_1"),
+        ("run", travel),
+        ("merge", "fly"),
+        ("skill_1", "cheer"),
+    ):
+        rig.alias(name, original)
