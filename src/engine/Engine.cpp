@@ -1,12 +1,16 @@
 #include "engine/Engine.h"
 
+#include "engine/core/Flags.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 
 namespace vex {
 
 void Engine::Step(float seconds) {
     Time::Advance(seconds);
+    WebRequest::Update();
     World::StartPending();
 
     World::Update();
@@ -23,6 +27,8 @@ void Engine::Reset() {
     World::Clear();
 
     Time::Reset();
+    Flags::Reset();
+    Application::Reset();
 }
 
 } // namespace vex

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/Profile.h"
 
 #include <cmath>
 
@@ -18,6 +19,7 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     Engine::Reset();
+    Profile::Close();
 }
 
 void EngineTest::RunFrames(int count) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/storage/Store.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vex {
+
+/// The SQLite file behind the store. Every operation throws when it fails.
+class SaveFile {
+public:
+    using Values = std::map<std::string, Store::Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    /// The file's content is at fault, not the disk.
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Opens or creates the file, and checks its integrity.
+    explicit SaveFile(const std::string& path);
+
+    Values ReadAll();
+    /// Writes the `changed` keys in one transaction, deleting those that `values` lacks.
+    void Write(const Values& values, const Keys& changed);
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    void WriteKeys(const Values& values, const Keys& changed);
+    Statement Prepare(const char* sql);
+    void Execute(const char* sql);
+    int Check(int result);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+};
+
+} // namespace vex
