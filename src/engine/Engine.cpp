@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Flags.h"
+#include "engine/animation/TweenRun.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
@@ -15,6 +16,7 @@ void Engine::Step(float seconds) {
 
     World::Update();
     Routines::Resume();
+    TweenRun::StepAll();
 
     World::Animate();
     World::LateUpdate();
@@ -25,6 +27,7 @@ void Engine::Step(float seconds) {
 
 void Engine::Reset() {
     World::Clear();
+    TweenRun::Clear();
 
     Time::Reset();
     Flags::Reset();
