@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 
-#include "engine/core/Flags.h"
 #include "engine/animation/TweenRun.h"
+#include "engine/core/Flags.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
