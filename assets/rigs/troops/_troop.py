@@ -4,11 +4,12 @@ from typing import NamedTuple
 
 from kit import motions
 from kit.humanoid import Humanoid
-from kit.ladder import RANKS, Rank
+from kit.ladder import CRYSTAL, RANKS, Rank
 from kit.palette import BLUE, RED, Tones
 from kit.svg import glow
 
 PORTRAIT_SIZE = 200
+ROSE_CRYSTAL = Tones("#ffb0d8", "#ee66a8", "#ffffff")
 AURA_SLOTS = ("ring", "aura", "motes")
 
 
@@ -57,10 +58,10 @@ def shimmer(animation):
     return animation.sway("aura", "scaleX", 0.94, 1.06, 2).sway("aura", "scaleY", 0.94, 1.06, 2)
 
 
-def overlay(rig, name, bone, y, behind):
+def overlay(rig, name, bone, y, behind, reach=90):
     """Adds the slot "charge", and the animation for track 1 in which it throbs."""
     rig.bone("charge", bone, 0, y)
-    rig.slot("charge", reach=90, behind=behind, alpha=0)
+    rig.slot("charge", reach=reach, behind=behind, alpha=0)
     throb = rig.animation(name, 0.6).slot("charge", alpha=[(0, 0.7), (0.3, 1), (0.6, 0.7)])
     return throb.sway("charge", "scaleX", 0.85, 1.1).sway("charge", "scaleY", 0.92, 1.08)
 
@@ -73,8 +74,8 @@ def bake_troop(sheet, make_rig, pictures, enemy_rigs=False):
     for line in ("", "jinglet"):
         rig = make_rig(sheet)
         for rank in RANKS:
-            for side, team in (("blue", BLUE), ("red", RED)):
-                rig.skin(f"{side}_{rank.level}", pictures(Look(rank, team, bool(line))))
+            rig.skin(f"blue_{rank.level}", pictures(Look(rank, BLUE, bool(line))))
+            rig.skin(f"red_{rank.level}", pictures(Look(_for_red(rank), RED, bool(line))))
         # Other skins fall back on "default", so it must be the look with the fewest parts.
         rig.skins["default"] = rig.skins["red_1"]
         rig.save(line)
@@ -83,6 +84,13 @@ def bake_troop(sheet, make_rig, pictures, enemy_rigs=False):
             reds = {f"blue_{rank.level}": rig.skins[f"red_{rank.level}"] for rank in RANKS}
             rig.skins = {**rig.skins, **reds}
             rig.save(f"enemy-{line}" if line else "enemy")
+
+
+def _for_red(rank):
+    """Ice-blue crystal would make an enemy look like a friend, so the red side's is rose."""
+    if rank.metal != CRYSTAL:
+        return rank
+    return rank._replace(metal=ROSE_CRYSTAL, blade=ROSE_CRYSTAL, glow=ROSE_CRYSTAL.base)
 
 
 def _bake_portraits(sheet, rig, prefix):

@@ -89,6 +89,7 @@ def lyre(look):
 
 
 def pictures(look):
+    moods = faces.faces(iris="#58c8ff", brow=-2, smile=8, lashes=True)
     return {
         **gear.outfit(look, BUILD, armour=0.7, trousers=SNOW, boots=look.rank.metal),
         "cape": "",
@@ -96,7 +97,7 @@ def pictures(look):
         "wing_far": at(0, 0, wings(look), 0.8, flip=True),
         "torso": gown(look),
         "head": curls() + faces.head(),
-        "face": faces.faces(iris="#58c8ff", brow=-2, smile=8, lashes=True),
+        "face": {**moods, "shout": moods["happy"]},
         "hat": circlet(look),
         "plume": halo(look),
         "weapon": lyre(look),

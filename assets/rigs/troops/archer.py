@@ -3,7 +3,7 @@
 from kit import faces
 from kit.humanoid import Build, Pose
 from kit.ladder import LEATHER
-from kit.palette import INK, SNOW, WHITE, WOOD, Tones
+from kit.palette import INK, WHITE, WOOD, Tones
 from kit.svg import at, box, cel, disc, line, shape
 from rigs.troops import _gear as gear
 from rigs.troops._troop import bake_troop, basic_moves, overlay, troop_rig
@@ -18,8 +18,7 @@ def hood(look):
     path = "M-10 4q-40 4-40-34q0-16 2-26q-16-4-28-22q22 4 40-4q66-22 92 34q-34-22-68-4q-12 26 2 56z"
     edge = "M56-48q-34-22-68-4q-12 26 2 56"
     fringe = cel("M-16-56q30-16 64 0q-8 8-22 3q-14 2-22-2q-4 16-18 24z", HAIR, 2, -3, 3.5)
-    lining = SNOW if look.festive else rank.metal
-    border = line(edge, INK, 17) + line(edge, lining.base, 9)
+    border = line(edge, INK, 17) + line(edge, rank.metal.base, 9)
     cloth = cel(path, look.team, inside=line("M-4-80q18-3 32 5", look.team.light, 5))
     quill = "M0 0q-14-24 0-52q14 24 0 52z"
     feathers = "".join(
@@ -32,7 +31,9 @@ def hood(look):
         )
     )
     winter = (
-        gear.bell(-76, -76, 9) + gear.holly(-18, -52) if look.festive else gear.stud(look, -18, -50)
+        gear.fur(-26, -6, 26, 7) + gear.bell(-76, -76, 9) + gear.holly(-18, -52)
+        if look.festive
+        else gear.stud(look, -18, -50)
     )
     return (
         fringe

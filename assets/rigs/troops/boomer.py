@@ -17,23 +17,22 @@ BOMB_RADIUS = 52
 
 def bomb(look):
     rank = look.rank
+    seam, width = "M-8-60q-30 60 0 120", round(10 + 10 * rank.growth)
     band = "M-60-14q56 34 120-8"
     stripe = line(band, INK, 25) + line(band, look.team.base, 18)
-    hoop = look.since(
-        3, line("M-8-60q-30 60 0 120", INK, 15) + line("M-8-60q-30 60 0 120", rank.trim.base, 8)
-    )
+    hoop = line(seam, INK, width + 7) + line(seam, rank.metal.base, width)
     flakes = "".join(
         at(x, y, flat(star(9, 3.5, 6), WHITE)) for x, y in ((-36, -22), (4, -24), (-30, 26))
     )
-    gleam = line("M8-40q18 4 27 20", rank.metal.light, 7)
+    gleam = line("M8-40q18 4 27 20", gear.DUSK.light, 7)
     shell = cel(
         disc(0, 0, BOMB_RADIUS),
-        rank.metal,
+        gear.DUSK,
         9,
         -9,
         inside=gleam + stripe + hoop + flakes * look.festive,
     )
-    spike = cel("M-8 2l8-18l8 18z", rank.trim, 3, 0, 4)
+    spike = cel("M-8 2l8-18l8 18z", rank.metal, 3, 0, 4)
     turns = ((5, -62), (5, 24), (7, -96), (7, -130), (8, 54))
     spikes = "".join(
         look.since(level, at(*polar(BOMB_RADIUS - 2, turn), spike, turn=turn))
@@ -43,7 +42,7 @@ def bomb(look):
     neck = (
         line(cord, INK, 9)
         + line(cord, gear.IVORY.base, 4)
-        + cel(box(-13, -64, 26, 18, 4), rank.trim, 3, -2, 4)
+        + cel(box(-13, -64, 26, 18, 4), rank.metal, 3, -2, 4)
     )
     return spikes + at(0, 0, neck, turn=-18) + shell + look.since(4, gear.stud(look, -23, -1, 8))
 
@@ -91,7 +90,7 @@ def pictures(look):
         "cape": "",
         "bomb": bomb(look),
         "spark": spark(),
-        "blaze": glow(0, 0, 85, "#ff5a2e") + flat(disc(0, 0, BOMB_RADIUS), "#fff3b0", 0.75),
+        "blaze": glow(0, 0, 85, "#ff5a2e") + flat(disc(0, 0, BOMB_RADIUS - 2), "#ff7a3d", 0.85),
         "torso": gear.uniform(look, BUILD, 8, 7),
         "head": faces.head(),
         "face": faces.faces(whiskers(look), iris="#3fc47a", brow=-1, smile=9),

@@ -120,7 +120,7 @@ def make_rig(sheet):
     rig.alias("merge", "fly")
     ready = motions.drawn_back(REST, main=(0.3, -0.75, -70), off=(0.5, 0.4, 0))
     motions.strike(
-        rig, "attack_1", ready, motions.lunging(REST, main=(1, 0.25, 20), off=(-0.6, 0.4, 0)), 0.95
+        rig, "attack_1", ready, motions.lunging(REST, main=(1, -0.15, 0), off=(-0.6, 0.4, 0)), 0.95
     )
     gather = REST.but(
         lean=-12, nod=-10, squash=-0.05, main=(0.6, -0.3, -50), off=(-0.6, -0.2, 0), face="blink"

@@ -9,7 +9,7 @@ from rigs.troops._troop import bake_troop, basic_moves, troop_rig
 
 BUILD = Build(leg=38, torso=56, shoulders=27, stance=14, arm=42, head=0.95, weapon=125)
 REST = Pose(lean=-4, nod=3, main=(0.95, -0.05, 24), off=(-0.3, 0.6, 62))
-COCOA = Tones("#b4754c", "#8c5437", "#d79c70")
+COCOA = Tones("#c4855a", "#9a603f", "#e0aa80")
 BOLT = "M4-22l-16 25h10l-4 20l18-27h-10z"
 
 
@@ -41,7 +41,7 @@ def tall_hat(look):
         0.55 + 0.4 * rank.growth,
     )
     hat = shako + badge + gear.temple_wing(look, -26, -8) + gear.topping(look, 0, -height - 6, 0.85)
-    return at(4, -68, hat, turn=-5)
+    return gear.fur(4, -62, 66, 9) + at(4, -68, hat, turn=-5)
 
 
 def drum(look):
@@ -85,7 +85,7 @@ def pictures(look):
         "torso": gear.uniform(look, BUILD, 20, 13),
         "drum": drum(look),
         "head": cloud_hair() + faces.head(COCOA),
-        "face": faces.faces(iris="#6fe6ff", brow=-1, smile=10),
+        "face": faces.faces(iris="#6fe6ff", brow=2, smile=10),
         "hat": tall_hat(look),
         "weapon": beater(look),
         "shield": stick,
@@ -97,6 +97,7 @@ def make_rig(sheet):
     rig = troop_rig(sheet, BUILD, REST)
     rig.bone("shot", "hand_main", 0, -60)
     rig.slot("drum", "torso", 80, behind="head")
+    rig.slot("head", reach=114, behind="face")
     rig.slot("hat", "head", 180, behind="forearm_off")
     rig.slot("shield", "hand_off", 50, behind="hand_off")
     rig.slot("swoosh", "shot", 62, alpha=0)

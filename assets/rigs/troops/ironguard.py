@@ -3,7 +3,7 @@
 from kit import body, faces, motions
 from kit.humanoid import Build, Pose
 from kit.ladder import IRON
-from kit.palette import INK, WHITE, WOOD
+from kit.palette import GOLD, INK, WHITE, WOOD
 from kit.svg import at, box, cel, disc, flat, line, star
 from rigs.troops import _gear as gear
 from rigs.troops._troop import bake_troop, basic_moves, overlay, troop_rig
@@ -98,6 +98,13 @@ def mace(look):
     )
 
 
+def ward():
+    """The bubble of the team skill."""
+    bubble = disc(0, 0, 118, 110)
+    gleam = line("M44-84q28 14 42 44", WHITE, 7) + body.sparkle(-78, 52, 13)
+    return flat(bubble, GOLD.light, 0.22) + line(bubble, GOLD.base, 6) + gleam
+
+
 def pictures(look):
     return {
         **gear.outfit(look, BUILD, skin=IRON, armour=1.35),
@@ -108,14 +115,14 @@ def pictures(look):
         "weapon": mace(look),
         "shield": tower_shield(look),
         "swoosh": body.swoosh(120),
-        "charge": gear.charge(),
+        "charge": ward(),
     }
 
 
 def make_rig(sheet):
     rig = troop_rig(sheet, BUILD, REST)
     rig.slot("head", reach=150, behind="face")
-    overlay(rig, "weapon", "hand_off", 0, behind="shield")
+    overlay(rig, "weapon", "figure", -92, behind=None, reach=126)
     basic_moves(rig, swing=0.1)
     motions.run(rig, "walk", duration=0.76, lean=3, bounce=4, swing=0.08)
     ready = motions.drawn_back(REST, main=(0.8, -0.6, -6), off=(0.5, 0.5, -10))

@@ -13,7 +13,7 @@ REST = Pose(
     lean=12,
     nod=-11,
     main=(0.95, 0.15, 48),
-    off=(-0.75, 0.5, -112),
+    off=(-0.75, 0.5, 0),
     far_foot=(10, 0, 0),
     near_foot=(-12, 0, 0),
 )
@@ -84,7 +84,7 @@ def pictures(look):
         "hat": headband(look),
         "plume": ribbons(look),
         "weapon": dagger(look, 1),
-        "shield": dagger(look, 0.8),
+        "shield": at(0, 0, dagger(look, 0.8), turn=-112),
         "swoosh": body.swoosh(118),
         "smoke": at(0, 60, smoke()),
     }
@@ -92,8 +92,8 @@ def pictures(look):
 
 def add_jumps(rig):
     """Vanishes in smoke, and springs out of it elsewhere."""
-    seal = REST.but(crouch=14, main=(0.3, 0.2, 10), off=(0.9, 0.1, 60), face="blink")
-    gone = seal.but(bones={"figure": {"scaleX": 0.01, "scaleY": 0.3}})
+    seal = REST.but(crouch=14, main=(0.8, 0.6, 80), off=(-0.4, 0.7, 10), face="blink")
+    gone = seal.but(bones={"figure": {"scaleX": 0.01, "scaleY": 0.01}})
     leap = REST.but(y=-54, crouch=0, squash=-0.1, face="shout", plume=-50, near_foot=(-6, -14, 30))
     down = rig.act(
         "jump_down",

@@ -37,14 +37,17 @@ def snout():
 
 def skullcap(look):
     rank = look.rank
+    if rank.level == 1:
+        return gear.topping(look, 2, -70) if look.festive else ""
     cap = cel("M-38-48q2-32 42-32q36 0 42 26q-44-8-84 6z", rank.metal, 5, -4, 4.5)
     spike = look.since(7, cel("M-8 2q-10-16-2-34q4 18 16 26z", rank.trim, 3, -1, 4))
     spikes = at(-26, -66, spike, turn=-24), at(38, -66, spike, turn=-20, flip=True)
     return (
         spikes[1]
-        + look.since(2, cap + gear.stud(look, 20, -64))
+        + cap
+        + gear.stud(look, 20, -64)
         + spikes[0]
-        + gear.topping(look, 2, -76)
+        + gear.topping(look, 0, -86 if look.festive else -76)
     )
 
 

@@ -1,21 +1,24 @@
 """The ThunderBeast: a four-legged storm bull with a mane of cloud and horns of lightning."""
 
 from kit import body, faces
-from kit.palette import GEM, GOLD, INK, SNOW, WOOD, Tones
+from kit.palette import GEM, GOLD, INK, SNOW, WOOD, Tones, mix
 from kit.rig import Rig
 from kit.svg import at, box, cel, disc, flat, glow, line, shape
 from rigs.troops import _gear as gear
 from rigs.troops._beast_moves import LEGS, add_moves
 from rigs.troops._troop import add_aura, bake_troop, overlay
 
-COAT = Tones("#6f73b8", "#4c4c8f", "#a9aee6")
+COAT = Tones("#6d6794", "#4a446e", "#a8a2c9")
 WINTER_COAT = Tones("#b98557", "#8a5a3a", "#e6c29a")
+SCALE = 1.1
 BOLT = "M-8 4l-8-26l12-2l-8-20l12-1l4-27l13 38l-10 1l9 20l-10 2l5 15z"
 
 
-def cloud(*puffs):
-    rim = "".join(shape(disc(*puff), SNOW.shade, 10) for puff in puffs)
-    return rim + "".join(cel(disc(*puff), SNOW, 4, -6, 0) for puff in puffs)
+def cloud(team, *puffs):
+    """A storm cloud, tinted with the side's colour."""
+    tones = Tones(mix(team.base, team.light, 0.6), team.base, team.light)
+    rim = "".join(shape(disc(*puff), tones.shade, 10) for puff in puffs)
+    return rim + "".join(cel(disc(*puff), tones, 4, -6, 0) for puff in puffs)
 
 
 def trunk(look, coat):
@@ -60,9 +63,11 @@ def head(look, coat):
 
 
 def expressions(look, coat):
-    muzzle = Tones(coat.light, coat.base, coat.light)
+    muzzle = Tones(coat.light, mix(coat.light, INK, 0.2), coat.light)
     nostrils = flat(disc(30, -10, 3, 4), INK) + flat(disc(48, -11, 3, 4), INK)
     snout = cel(box(2, -22, 60, 32, 16), muzzle, 2, -5, 4.5) + nostrils
+    tusk = cel("M-5 2q-8-10-3-22q4 10 12 14z", gear.IVORY, 2, 0, 3)
+    snout = at(64, -2, tusk, flip=True) + snout + at(8, 0, tusk)
     closed = line("M14 0q16 6 32 2", INK, 3)
     gape = shape("M8 0h46q-2 22-24 22t-22-22z", "#7a2140", 4) + flat(disc(30, 17, 10, 3), "#ff7d85")
     eyes = faces.faces(iris=GOLD.base, brow=8, lips=False)
@@ -95,6 +100,7 @@ def legs(look, coat):
 def pictures(look):
     coat = WINTER_COAT if look.festive else COAT
     mane = cloud(
+        look.team,
         (-22, -50, 24),
         (8, -58, 24),
         (-34, -20, 24),
@@ -111,7 +117,7 @@ def pictures(look):
         **gear.aura(look),
         **legs(look, coat),
         "shadow": body.shadow(92),
-        "tail": tail + cloud((-30, -32, 13), (-42, -26, 10), (-38, -44, 10)),
+        "tail": tail + cloud(look.team, (-30, -32, 13), (-42, -26, 10), (-38, -44, 10)),
         "body": trunk(look, coat),
         "mane": at(0, 0, mane, 0.88 + 0.25 * look.rank.growth),
         "scarf": gear.scarf() if look.festive else "",
@@ -122,8 +128,8 @@ def pictures(look):
 
 
 def make_rig(sheet):
-    rig = Rig(sheet)
-    rig.bone("ground")
+    rig = Rig(sheet, 1.5 * SCALE)
+    rig.bone("ground", scaleX=SCALE, scaleY=SCALE)
     rig.bone("figure", "ground", -14)
     # The body turns about the hind hips, so that the beast can rear.
     rig.bone("hips", "figure", -46, -68)

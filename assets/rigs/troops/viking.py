@@ -13,6 +13,7 @@ REST = Pose(main=(0.8, 0.5, 22), off=(-0.25, 0.8, 0))
 FURIOUS = REST.but(
     crouch=6, lean=9, nod=-6, main=(0.95, 0.15, 36), off=(-0.6, 0.35, 0), face="shout"
 )
+FLAXEN = Tones("#ffdf8a", "#dba650", "#fff4cc")
 PELT = Tones("#a08b78", "#75604f", "#d2c0ab")
 
 
@@ -44,7 +45,7 @@ def horned_helm(look):
 
 
 def beard(look):
-    hair = gear.IVORY if look.festive else gear.GINGER
+    hair = gear.IVORY if look.festive else FLAXEN
     path = "M-30-30q10 14 30 14q6 16 22 16t18-16q8-2 10-10q10 30-12 44l-6 16l-12-10l-12 10l-8-14q-36-8-30-50z"
     ring = cel(box(-7, -4, 14, 8, 3), look.rank.metal, 1, -2, 3)
     plaits = "".join(
@@ -72,7 +73,9 @@ def axe(look):
 
 def fury():
     path = "M-60 0q-40-50-22-110q6 20 18 26q-14-56 18-100q0 30 16 38q0-50 34-80q-4 46 24 70q14-10 14-36q34 46 22 100q14-8 18-26q20 70-22 118z"
-    return at(0, 110, faded(0.75, flat(path, EMBER.shade) + at(0, 0, flat(path, EMBER.light), 0.8)))
+    return at(
+        0, 104, faded(0.8, flat(path, EMBER.shade) + at(0, 0, flat(path, EMBER.light), 0.8)), 1.15
+    )
 
 
 def pictures(look):
@@ -93,7 +96,7 @@ def pictures(look):
 
 def add_attacks(rig, prefix, base):
     """A chop, a rising cut and a leaping blow."""
-    low = motions.drawn_back(base, crouch=10, lean=8, main=(0.3, 0.9, 135))
+    low = motions.drawn_back(base, crouch=10, lean=8, main=(0.3, 0.75, 112))
     rising = base.but(x=20, y=-12, lean=-8, main=(0.95, -0.3, 26), cape=25)
     leap = motions.drawn_back(base, y=-42, main=(0.7, -0.7, -24), near_foot=(-8, -12, 30))
     blow = motions.lunging(base, crouch=13, lean=24, nod=-16, main=(0.95, 0.1, 104))
@@ -107,7 +110,7 @@ def add_attacks(rig, prefix, base):
 def make_rig(sheet):
     rig = troop_rig(sheet, BUILD, REST)
     rig.bone("fury", "figure", y=-110)
-    rig.slot("fury", reach=125, behind="cape", alpha=0)
+    rig.slot("fury", reach=160, behind="cape", alpha=0)
     basic_moves(rig, duration=0.62)
     add_attacks(rig, "attack", REST)
     hunch = REST.but(crouch=14, lean=18, nod=12, squash=0.06, face="hurt")

@@ -7,8 +7,8 @@ from kit.svg import at, box, cel, disc, flat, glow, line, shape, star
 from rigs.troops import _gear as gear
 from rigs.troops._troop import bake_troop, hovering_moves, troop_rig
 
-BUILD = Build(leg=48, torso=42, shoulders=19, arm=42, limb=14, head=0.9, weapon=70)
-REST = Pose(y=-10, main=(0.95, 0.05, 14), off=(-0.5, 0.55, 0))
+BUILD = Build(leg=48, torso=42, shoulders=19, arm=52, limb=14, head=0.9, weapon=70)
+REST = Pose(y=-10, main=(0.92, 0.12, 20), off=(-0.5, 0.55, 0))
 HAIR = Tones("#9a5be0", "#6a37b0", "#cfa6ff")
 PALE = Tones("#ffe2cf", "#efb9a5", "#fff4ea")
 LEGS = [f"{part}_{side}" for part in ("thigh", "shin", "foot") for side in ("far", "near")]
@@ -119,9 +119,9 @@ def make_rig(sheet):
     hovering_moves(rig, "move")
     rig.animations["idle_1"].sway("bubbles", "y", 4, -10, 3)
     ready = REST.but(
-        y=-20, spin=-9, lean=-8, main=(0.75, -0.65, -10), off=(0.5, 0.3, 0), face="happy"
+        y=-20, spin=-9, lean=-8, main=(0.92, -0.35, 10), off=(0.5, 0.3, 0), face="happy"
     )
-    throw = REST.but(x=8, spin=8, lean=12, main=(1, -0.1, 80), off=(-0.8, 0.1, 0), cape=25)
+    throw = REST.but(x=8, spin=8, lean=12, main=(1, -0.35, 80), off=(-0.8, 0.1, 0), cape=25)
     lob = motions.strike(rig, "skill", ready, throw, 1)
     lob.slot("weapon", alpha=[(0, 1), (0.5, 0, "Step"), (0.82, 0), (1, 1)])
     rig.alias("attack_1", "skill")
