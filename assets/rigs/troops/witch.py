@@ -2,10 +2,12 @@
 
 from kit import faces, motions
 from kit.humanoid import Build, Pose
-from kit.palette import GEM, GREEN, INK, WHITE, Tones
+from kit.ladder import RANKS
+from kit.palette import BLUE, GEM, GREEN, INK, RED, WHITE, Tones
+from kit.rig import Rig
 from kit.svg import at, box, cel, disc, flat, glow, line, shape, star
 from rigs.troops import _gear as gear
-from rigs.troops._troop import bake_troop, hovering_moves, troop_rig
+from rigs.troops._troop import Look, bake_troop, hovering_moves, troop_rig
 
 BUILD = Build(leg=48, torso=42, shoulders=19, arm=52, limb=14, head=0.9, weapon=70)
 REST = Pose(y=-10, main=(0.92, 0.12, 20), off=(-0.5, 0.55, 0))
@@ -43,6 +45,7 @@ def crooked_hat(look):
         + cone
         + gear.temple_wing(look, -30, -68)
         + crown
+        + charm
         + brim
         + lining
         + gear.stud(look, 16, -72, 7)
@@ -128,5 +131,20 @@ def make_rig(sheet):
     return rig
 
 
+def bake_thrown_potion(sheet):
+    """The flask in flight, tumbling about its middle."""
+    rig = Rig(sheet)
+    rig.bone("flask")
+    rig.slot("flask", reach=BUILD.weapon)
+    for rank in RANKS:
+        for side, team in (("blue", BLUE), ("red", RED)):
+            flask = at(0, 24, potion(Look(rank, team, False)))
+            rig.skin(f"{side}_{rank.level}", {"flask": glow(0, 0, 44, team.base) + flask})
+    rig.skins["default"] = rig.skins["red_1"]
+    rig.animation("idle", 0.6).bone("flask", rotation=[(0, 0), (0.6, 360, "Linear")])
+    rig.save("potion")
+
+
 def bake(sheet):
     bake_troop(sheet, make_rig, pictures)
+    bake_thrown_potion(sheet)
