@@ -9,3 +9,7 @@ endforeach()
 
 add_custom_target(assets ALL
   COMMAND ${PROJECT_SOURCE_DIR}/tools/bake/bake.py --out ${BAKED_ASSETS} VERBATIM)
+
+find_file(VEXMARCH_FONT LeagueSpartan-ExtraBold.otf REQUIRED
+  PATHS /usr/share/fonts PATH_SUFFIXES opentype/league-spartan league-spartan OTF)
+configure_file(${VEXMARCH_FONT} ${BAKED_ASSETS}/fonts/LeagueSpartan-ExtraBold.otf COPYONLY)

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 
 namespace vex {
@@ -32,6 +33,7 @@ void Engine::Reset() {
     Time::Reset();
     Flags::Reset();
     Application::Reset();
+    Screen::Reset();
 }
 
 } // namespace vex

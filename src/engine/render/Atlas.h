@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/render/Pixels.h"
+#include "engine/render/Sprite.h"
+
+#include <unordered_map>
+
+namespace vex {
+
+/// Where a picture lies in the atlas.
+struct AtlasRegion {
+    /// Negative for a picture with nothing to show.
+    int page = -1;
+    /// The texture coordinates of its lower left corner, and from there to its upper right.
+    Vec2 origin;
+    Vec2 span;
+};
+
+/// Packs sprites and letters into a few pages as they are first drawn, each at about the size it
+/// has on the screen. It needs no renderer: new pixels wait until one takes them.
+class Atlas {
+public:
+    struct Page {
+        int width = 0;
+        int height = 0;
+    };
+
+    struct Upload {
+        int page = 0;
+        int x = 0;
+        int y = 0;
+        Pixels pixels;
+    };
+
+    struct Glyph {
+        AtlasRegion region;
+        /// What it covers from the pen, in sizes.
+        Rect area;
+    };
+
+    /// The copy of a sprite that suits `scale` pixels to the art unit; plain white for no sprite.
+    /// An image that cannot be read is logged once and shows nothing.
+    AtlasRegion Find(Sprite sprite, float scale, float intensity);
+    /// The copy of a letter that suits a size of so many pixels.
+    const Glyph& FindGlyph(char32_t letter, float size, bool outline);
+
+    const std::vector<Page>& Pages() const { return _pages; }
+    std::vector<Upload> TakeUploads();
+    /// What the pages take as textures.
+    std::size_t Bytes() const;
+
+private:
+    /// Full, half, quarter and eighth size.
+    static constexpr int kLevels = 4;
+
+    struct Picture {
+        /// In pixels at full size; 0 until it is read, and negative if that failed.
+        int width = 0;
+        std::array<AtlasRegion, kLevels> levels;
+    };
+
+    /// A row of a shared page, filled from the left.
+    struct Shelf {
+        int page = 0;
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    AtlasRegion AddSprite(const SpriteData& sprite, Picture& picture, float scale, int saturation);
+    AtlasRegion& Slot(const SpriteData& sprite, int level, int saturation);
+    /// `size` is how much of `pixels`, from the upper left, the picture takes.
+    AtlasRegion Place(const Pixels& pixels, Vec2 size);
+    Shelf& ShelfFor(int width, int height);
+
+    std::vector<Page> _pages;
+    std::vector<Shelf> _shelves;
+    std::vector<Upload> _uploads;
+    std::vector<Picture> _pictures;
+    std::unordered_map<int, AtlasRegion> _greyed;
+    std::unordered_map<std::uint32_t, Glyph> _glyphs;
+    AtlasRegion _white;
+};
+
+} // namespace vex

@@ -1,0 +1,62 @@
+#include "engine/render/Canvas.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+#include <algorithm>
+
+namespace vex {
+namespace {
+
+std::vector<Handle<Canvas>> canvases;
+
+} // namespace
+
+VEX_COMPONENT(Canvas);
+
+void Canvas::Describe(Fields& fields) {
+    fields("reference", reference);
+    fields("matchHeight", matchHeight);
+    fields("follow", follow);
+}
+
+void Canvas::Validate() {
+    if (reference.x <= 0 || reference.y <= 0)
+        throw DataError("reference must be above 0");
+    Enlist();
+}
+
+void Canvas::OnCreated() {
+    Enlist();
+    _arrived = true;
+}
+
+void Canvas::Enlist() {
+    std::erase_if(canvases, [this](const Canvas* each) { return !each || each == this; });
+    canvases.emplace_back(this);
+    Fit();
+}
+
+void Canvas::FitAll() {
+    for (Canvas* canvas : canvases)
+        if (canvas && canvas->IsEnabled())
+            canvas->Fit();
+}
+
+void Canvas::Fit() {
+    const float aspect = Screen::Aspect();
+    const bool byHeight = matchHeight || aspect >= reference.x / reference.y;
+    const Vec2 size = byHeight ? Vec2{reference.y * aspect, reference.y}
+                               : Vec2{reference.x, reference.x / aspect};
+    Node& node = Self();
+    node.SetSize(size);
+    if (follow || !_arrived) {
+        const Rect view = Camera::View();
+        _worldHeight = view.Size().y;
+        node.SetPosition(view.Center() + view.Size() * (node.Pivot() - 0.5f));
+    }
+    if (const float outerScale = glm::length(node.Parent()->ToWorld().y); outerScale > 0)
+        node.SetScale(_worldHeight / size.y / outerScale);
+}
+
+} // namespace vex

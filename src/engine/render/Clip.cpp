@@ -1,0 +1,84 @@
+#include "engine/render/Clip.h"
+
+#include "engine/render/Mask.h"
+
+#include <algorithm>
+
+namespace vex {
+namespace {
+
+MeshVertex Between(const MeshVertex& a, const MeshVertex& b, float amount) {
+    MeshVertex mixed{glm::mix(a.position, b.position, amount), {}, glm::mix(a.uv, b.uv, amount)};
+    for (int c = 0; c < 4; ++c)
+        mixed.color[c] =
+            static_cast<std::uint8_t>(a.color[c] + (b.color[c] - a.color[c]) * amount + 0.5f);
+    return mixed;
+}
+
+} // namespace
+
+void Clip::Set(const Mask& mask, const Affine& toScreen, const Clip* outer) {
+    const Rect rect = mask.Self().LocalRect();
+    _outer = outer;
+    _center = toScreen.Point(rect.Center());
+    _bounds = toScreen.Bounds(rect);
+    mask.Outline(_corners);
+    const float area = toScreen.Determinant() * rect.Size().x * rect.Size().y;
+    if (std::abs(area) < 1 || rect.Size().x < 0 || rect.Size().y < 0)
+        _corners.clear();
+    for (Vec2& corner : _corners)
+        corner = toScreen.Point(corner);
+    if (area < 0)
+        std::ranges::reverse(_corners);
+    if (outer)
+        _bounds = {glm::max(_bounds.min, outer->_bounds.min),
+                   glm::min(_bounds.max, outer->_bounds.max)};
+}
+
+void Clip::Emit(Mesh& mesh, int page, std::span<const MeshVertex> polygon, bool outside) const {
+    _whole.assign(polygon.begin(), polygon.end());
+    for (const Clip* clip = outside ? _outer : this; clip; clip = clip->_outer)
+        clip->KeepInside(_whole);
+    if (!outside || _corners.empty()) {
+        mesh.Add(page, _whole);
+        return;
+    }
+    // The outside is one wedge beyond each side; neighbours share their edges, so none cracks.
+    for (std::size_t i = 0; i < _corners.size(); ++i) {
+        const Vec2 from = _corners[i];
+        const Vec2 to = _corners[(i + 1) % _corners.size()];
+        _piece = _whole;
+        Cut(_piece, _center, from);
+        Cut(_piece, to, _center);
+        Cut(_piece, to, from);
+        mesh.Add(page, _piece);
+    }
+}
+
+void Clip::KeepInside(Polygon& polygon) const {
+    if (_corners.empty())
+        polygon.clear();
+    for (std::size_t i = 0; i < _corners.size() && !polygon.empty(); ++i)
+        Cut(polygon, _corners[i], _corners[(i + 1) % _corners.size()]);
+}
+
+void Clip::Cut(Polygon& polygon, Vec2 from, Vec2 to) const {
+    const Vec2 inwards{from.y - to.y, to.x - from.x};
+    const auto depthOf = [&](const MeshVertex& v) { return glm::dot(v.position - from, inwards); };
+    if (std::ranges::all_of(polygon, [&](const MeshVertex& v) { return depthOf(v) >= 0; }))
+        return;
+    _kept.clear();
+    const MeshVertex* previous = &polygon.back();
+    for (const MeshVertex& vertex : polygon) {
+        const float before = depthOf(*previous);
+        const float now = depthOf(vertex);
+        if ((before >= 0) != (now >= 0))
+            _kept.push_back(Between(*previous, vertex, before / (before - now)));
+        if (now >= 0)
+            _kept.push_back(vertex);
+        previous = &vertex;
+    }
+    polygon.swap(_kept);
+}
+
+} // namespace vex

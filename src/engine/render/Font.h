@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Pixels.h"
+
+/// The game's one typeface. Measures are in sizes: multiply them by the size of the text.
+/// Every operation throws `DataError` when the font's file is missing.
+namespace vex::Font {
+
+/// How far the outline reaches around a letter, and how much further below it.
+inline constexpr float kOutline = 0.1f;
+inline constexpr float kDrop = 0.07f;
+
+/// A white picture of a letter; empty for a blank.
+struct Glyph {
+    Pixels pixels;
+    /// Its upper left corner from the pen, in pixels with y up.
+    Vec2 corner;
+};
+
+float CapHeight();
+/// How far the pen moves after `letter` when `next`, which may be 0, follows it.
+float Advance(char32_t letter, char32_t next);
+/// The letter at a size of so many pixels, or its outline and drop.
+Glyph Rasterize(char32_t letter, int size, bool outline);
+
+} // namespace vex::Font

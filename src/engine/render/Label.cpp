@@ -1,0 +1,116 @@
+#include "engine/render/Label.h"
+
+#include "engine/render/Font.h"
+#include "engine/render/Painter.h"
+
+namespace vex {
+namespace {
+
+/// The font has one weight, so bold is the letter twice, this many sizes apart.
+constexpr float kBoldShift = 0.04f;
+
+Rect StrikeOf(const TextLayout::Placed& placed, Vec2 pen, bool behind) {
+    const float size = placed.letter.size;
+    const float middle = pen.y + Font::CapHeight() * size / 2;
+    const float half = size * (behind ? 0.08f : 0.04f);
+    return {{pen.x, middle - half}, {pen.x + placed.advance, middle + half}};
+}
+
+} // namespace
+
+VEX_COMPONENT(Label);
+
+void Label::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    fields("text", text);
+    fields("size", size);
+    fields("align", align);
+    fields("verticalAlign", verticalAlign);
+    fields("wrap", wrap);
+    fields("shrink", shrink);
+    fields("lineHeight", lineHeight);
+    fields("outline", outline);
+    fields("outlineColor", outlineColor);
+}
+
+void Label::CopyLook(Node& target) const {
+    Label& copy = AddLookalike<Label>(target);
+    copy.text = text;
+    copy.size = size;
+    copy.align = align;
+    copy.verticalAlign = verticalAlign;
+    copy.wrap = wrap;
+    copy.shrink = shrink;
+    copy.lineHeight = lineHeight;
+    copy.outline = outline;
+    copy.outlineColor = outlineColor;
+}
+
+std::string Label::PlainText() const {
+    return StripTags(text);
+}
+
+TextLayout::Request Label::MakeRequest() const {
+    const Vec2 alignment{static_cast<int>(align) * 0.5f,
+                         1 - static_cast<int>(verticalAlign) * 0.5f};
+    return {size, Self().Size(), alignment, lineHeight, wrap, shrink};
+}
+
+const TextLayout& Label::Cached::For(const std::string& newText,
+                                     const TextLayout::Request& newRequest) {
+    if (newText != text || newRequest != request) {
+        text = newText;
+        request = newRequest;
+        layout = TextLayout::Of(text, request);
+    }
+    return layout;
+}
+
+const TextLayout& Label::Layout() const {
+    return _drawn.For(text, MakeRequest());
+}
+
+Vec2 Label::PreferredSize() const {
+    TextLayout::Request request = MakeRequest();
+    request.box = {wrap ? request.box.x : 0, 0};
+    request.shrink = false;
+    return _preferred.For(text, request).bounds.Size();
+}
+
+void Label::Draw(Painter& painter) {
+    const TextLayout& layout = Layout();
+    const Vec2 corner = Self().LocalRect().min;
+    if (!painter.IsVisible({corner + layout.bounds.min - size, corner + layout.bounds.max + size}))
+        return;
+    // The label's colour is that of its letters alone; only its opacity reaches everything.
+    painter.SetTint(kWhite.WithAlpha(GetColor().a));
+    if (outline)
+        for (const TextLayout::Placed& placed : layout.letters)
+            DrawLetter(painter, placed, corner, true);
+    for (const TextLayout::Placed& placed : layout.letters)
+        DrawLetter(painter, placed, corner, false);
+}
+
+void Label::DrawLetter(Painter& painter, const TextLayout::Placed& placed, Vec2 corner,
+                       bool behind) const {
+    const Letter& letter = placed.letter;
+    const Vec2 pen = corner + placed.pen;
+    if (letter.sprite) {
+        const Rect area = TextLayout::SpriteArea(letter);
+        if (!behind)
+            painter.Quad(letter.sprite, {pen + area.min, pen + area.max});
+        return;
+    }
+    const Color color = behind ? outlineColor : letter.color.value_or(GetColor().WithAlpha(1));
+    painter.Glyph(letter.code, pen, letter.size, behind, color);
+    if (letter.bold)
+        painter.Glyph(letter.code, pen + Vec2{kBoldShift * letter.size, 0}, letter.size, behind,
+                      color);
+    if (letter.struck && !behind) {
+        if (outline)
+            painter.Quad({}, StrikeOf(placed, pen, true), {}, outlineColor);
+        painter.Quad({}, StrikeOf(placed, pen, false), {}, color);
+    }
+}
+
+} // namespace vex

@@ -1,0 +1,29 @@
+#include "engine/render/Mesh.h"
+
+namespace vex {
+
+void Mesh::Clear() {
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+}
+
+void Mesh::Add(int page, std::span<const MeshVertex> polygon) {
+    const int corners = static_cast<int>(polygon.size());
+    if (corners < 3)
+        return;
+    if (_batches.empty() || _batches.back().page != page)
+        _batches.push_back({.page = page,
+                            .firstVertex = static_cast<int>(_vertices.size()),
+                            .firstIndex = static_cast<int>(_indices.size())});
+    Batch& batch = _batches.back();
+    for (const MeshVertex& vertex : polygon)
+        _vertices.push_back(vertex);
+    for (int corner = 2; corner < corners; ++corner)
+        for (const int index : {0, corner - 1, corner})
+            _indices.push_back(batch.vertexCount + index);
+    batch.vertexCount += corners;
+    batch.indexCount += 3 * (corners - 2);
+}
+
+} // namespace vex

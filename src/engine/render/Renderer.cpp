@@ -1,0 +1,121 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace vex {
+namespace {
+
+/// Above this, a new scene starts with an empty atlas.
+constexpr std::size_t kAtlasBudget = 64 << 20;
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// For plain alpha blending, where added light can only be imitated by a translucent colour.
+std::vector<MeshVertex> Straightened(std::span<const MeshVertex> vertices) {
+    std::vector<MeshVertex> copies(vertices.begin(), vertices.end());
+    for (MeshVertex& copy : copies) {
+        copy.color[3] = std::ranges::max(copy.color);
+        copy.color = Straight(copy.color);
+    }
+    return copies;
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* target)
+    : _target(target), _sceneChange(World::onSceneUnloaded.Subscribe([this] {
+          if (_atlas.Bytes() > kAtlasBudget)
+              DropTextures();
+      })) {}
+
+Renderer::~Renderer() {
+    DropTextures();
+}
+
+void Renderer::DropTextures() {
+    for (SDL_Texture* texture : std::exchange(_textures, {}))
+        if (texture)
+            SDL_DestroyTexture(texture);
+    _atlas = {};
+}
+
+void Renderer::DrawFrame() {
+    _list.Build(_atlas);
+    Upload();
+
+    const Color background = Camera::Background();
+    const auto byte = [](float value) { return static_cast<Uint8>(value * 255 + 0.5f); };
+    SDL_SetRenderDrawColor(_target, byte(background.r), byte(background.g), byte(background.b),
+                           255);
+    SDL_RenderClear(_target);
+
+    const Mesh& mesh = _list.Frame();
+    std::span<const MeshVertex> vertices = mesh.Vertices();
+    std::vector<MeshVertex> straight;
+    if (!_premultiplied)
+        vertices = straight = Straightened(vertices);
+    constexpr int stride = sizeof(MeshVertex);
+    for (const Mesh::Batch& batch : mesh.Batches()) {
+        const MeshVertex& first = vertices[batch.firstVertex];
+        if (SDL_Texture* texture = _textures[batch.page])
+            SDL_RenderGeometryRaw(_target, texture, &first.position.x, stride,
+                                  reinterpret_cast<const SDL_Color*>(first.color.data()), stride,
+                                  &first.uv.x, stride, batch.vertexCount,
+                                  &mesh.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+    }
+}
+
+void Renderer::Upload() {
+    for (const Atlas::Page& page : std::span(_atlas.Pages()).subspan(_textures.size()))
+        _textures.push_back(MakeTexture(page.width, page.height));
+    for (Atlas::Upload& upload : _atlas.TakeUploads()) {
+        Pixels& pixels = upload.pixels;
+        if (!_premultiplied)
+            std::ranges::transform(pixels.data, pixels.data.begin(), Straight);
+        const SDL_Rect place{upload.x, upload.y, pixels.width, pixels.height};
+        if (SDL_Texture* texture = _textures[upload.page])
+            SDL_UpdateTexture(texture, &place, pixels.data.data(), pixels.width * sizeof(Rgba));
+    }
+}
+
+SDL_Texture* Renderer::MakeTexture(int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(_target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        Log::Error("cannot make a texture of {} x {}: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    _premultiplied = SDL_SetTextureBlendMode(texture, PremultipliedBlend()) == 0;
+    if (!_premultiplied)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void Renderer::SaveScreenshot(const std::string& path) {
+    DrawFrame();
+    const SDL_Rect all{0, 0, static_cast<int>(Screen::Size().x),
+                       static_cast<int>(Screen::Size().y)};
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
+        SDL_CreateRGBSurfaceWithFormat(0, all.w, all.h, 24, SDL_PIXELFORMAT_RGB24),
+        SDL_FreeSurface);
+    if (!shot ||
+        SDL_RenderReadPixels(_target, &all, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) !=
+            0 ||
+        IMG_SavePNG(shot.get(), path.c_str()) != 0)
+        throw std::runtime_error(fmt::format("cannot save {}: {}", path, SDL_GetError()));
+}
+
+} // namespace vex

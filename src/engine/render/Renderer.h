@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace vex {
+
+/// Draws the world through an SDL renderer, which must outlive it and should be accelerated.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* target);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Clears the target and draws the world at `Screen::Size()`. The caller presents it.
+    void DrawFrame();
+    /// Draws a frame and writes it as a PNG. Throws `std::runtime_error` when that fails.
+    void SaveScreenshot(const std::string& path);
+    /// Forgets every texture, for when the device has lost them.
+    void DropTextures();
+
+    /// The latest frame.
+    const DrawList& List() const { return _list; }
+    SDL_Texture* TextureOf(int page) const { return _textures.at(page); }
+
+private:
+    void Upload();
+    SDL_Texture* MakeTexture(int width, int height);
+
+    SDL_Renderer* _target;
+    Atlas _atlas;
+    DrawList _list;
+    std::vector<SDL_Texture*> _textures;
+    /// False on SDL's software renderer, which cannot blend premultiplied colours.
+    bool _premultiplied = true;
+    Subscription _sceneChange;
+};
+
+} // namespace vex
