@@ -2,7 +2,7 @@
 
 import random
 
-from kit.palette import SNOW, WHITE, WOOD, Tones
+from kit.palette import INK, SNOW, STONE, WHITE, WOOD, Tones
 from kit.svg import at, box, cel, disc, faded, flat, glow, line, polar, star
 
 POISON = Tones("#a4e832", "#58ad2a", "#eaffb0")
@@ -11,11 +11,6 @@ BLUE_SPARK = Tones("#5cc8ff", "#2a74e8", "#e4fbff")
 RED_SPARK = Tones("#ff6a70", "#d1284e", "#ffe6d8")
 DUST = Tones("#f3e2c2", "#cdb08a", "#ffffff")
 SPARKS = {"blue": BLUE_SPARK, "red": RED_SPARK}
-
-
-def squashed(body, share=0.34):
-    """A round picture laid flat on the ground."""
-    return f'<g transform="scale(1 {share})">{body}</g>'
 
 
 def flame(tones):
@@ -99,4 +94,66 @@ def burst(tones, radius=60, tips=9):
         outer
         + flat(star(radius * 0.7, radius * 0.4, tips), tones.light)
         + flat(disc(0, 0, radius * 0.26), WHITE)
+    )
+
+
+def lightning(tones, height, width, seed):
+    """A forked bolt that comes down on (0, 0)."""
+    fork = at(
+        height * 0.45,
+        0,
+        neon(jagged(height * 0.3, width, 4, seed + 1), tones, width / 2),
+        turn=140 * (-1) ** seed,
+    )
+    return at(0, 0, fork + neon(jagged(height, width * 2.4, 8, seed), tones, width), turn=-90)
+
+
+def shard():
+    return cel("M-13-6l11-10l15 7l2 14l-14 9l-13-6z", STONE, 3, -3, 3.5)
+
+
+def cracks(glowing=None):
+    """Split earth of radius 100, seen from above."""
+    splits = "".join(
+        at(0, 0, flat("M-9 0l-2-34l12-18l-6-22l9-26l2 26l9 24l-11 18l7 32z", INK, 0.75), turn=turn)
+        for turn in range(10, 360, 45)
+    )
+    return (
+        flat(star(58, 44, 9), INK, 0.35)
+        + splits
+        + (glow(0, 0, 70, glowing.base) if glowing else "")
+    )
+
+
+def beam(tones, width, height):
+    """A column of light that stands on (0, 0) and thins toward its top."""
+    shells = (
+        (1, tones.base, 0.4),
+        (0.72, tones.base, 0.6),
+        (0.48, tones.light, 0.85),
+        (0.24, WHITE, 1),
+    )
+    return "".join(
+        flat(
+            f"M{-half} 0Q{-half} {-height * 0.7} 0 {-height}Q{half} {-height * 0.7} {half} 0a{half} {half / 3} 0 0 1 {-2 * half} 0z",
+            colour,
+            opacity,
+        )
+        for half, colour, opacity in ((width * share / 2, *paint) for share, *paint in shells)
+    )
+
+
+def blade_wave(tones):
+    """A crescent of force, 200 tall about its middle, that flies to the right."""
+    path = "M-50-100Q130 0-50 100Q44 0-50-100z"
+    wake = flat(
+        "M-50-100Q130 0-50 100l-20-34l-40-8l34-22l-64-14l56-22l-50-26l58-10l-28-26l34-6z",
+        tones.base,
+        0.35,
+    )
+    return (
+        wake
+        + line(path, tones.shade, 7)
+        + flat(path, tones.base)
+        + flat("M-38-90Q114 0-38 90Q76 0-38-90z", WHITE)
     )

@@ -97,7 +97,8 @@ def pictures():
 
 def bake(sheet):
     rig = hero.hero_rig(sheet, BUILD, REST)
-    rig.bone("swoosh", "hand_main", 4, -100)
+    rig.bone("tip", "hand_main", 4, -100)
+    rig.slot("swoosh", "tip", 75, alpha=0)
     rig.bone("shot", "ground", 130, -108)
     rig.skin("default", pictures())
     ready = REST.but(y=-28, spin=-7, main=(0.85, -0.45, 8), cape=-6)
