@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/TweenRun.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Flags.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
@@ -24,6 +25,7 @@ void Engine::Step(float seconds) {
 
     Routines::ResumeAtEndOfFrame();
     World::EndFrame();
+    Audio::Update();
 }
 
 void Engine::Reset() {
@@ -31,6 +33,7 @@ void Engine::Reset() {
     TweenRun::Clear();
 
     Time::Reset();
+    Audio::Reset();
     Flags::Reset();
     Application::Reset();
     Screen::Reset();

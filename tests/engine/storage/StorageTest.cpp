@@ -1,0 +1,125 @@
+#include "engine/storage/Profile.h"
+#include "engine/storage/Settings.h"
+#include "engine/storage/Store.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace vex {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class StorageTest : public EngineTest {
+protected:
+    void Open() { Profile::Open(_folder.Path()); }
+
+    TempFolder _folder;
+};
+
+TEST_F(StorageTest, KeepsWhatWasFlushedWithItsType) {
+    const std::string odd("7'); --\0é", 10);
+    Open();
+    Store::SetInt("gold", 7);
+    Store::SetFloat("speed", 2);
+    Store::SetString("digits", "7");
+    Store::SetString(odd, odd);
+    Store::SetInt("gone", 1);
+    Store::Flush();
+    Store::DeleteKey("gone");
+    Store::Flush();
+    Store::SetInt("gold", 8);
+
+    Open();
+    EXPECT_EQ(Store::GetInt("gold"), 7);
+    EXPECT_EQ(Store::GetFloat("speed"), 2);
+    EXPECT_EQ(Store::GetInt("digits", -1), -1);
+    EXPECT_EQ(Store::GetString(odd), odd);
+    EXPECT_FALSE(Store::HasKey("gone"));
+}
+
+TEST_F(StorageTest, SetsEachDamagedSaveAside) {
+    Open();
+    Store::SetString("bulk", std::string(50'000, 'x'));
+    Store::Flush();
+    Store::Close();
+    const std::string cutShort = Profile::ReadFile("save.sqlite")->substr(0, 20'000);
+
+    int number = 0;
+    for (const std::string& content : {cutShort, std::string(200, '?')}) {
+        Store::Close();
+        _folder.Write("save.sqlite", content);
+        Open();
+        const std::string aside = "save.sqlite.damaged-" + std::to_string(++number);
+        ExpectErrors({aside});
+        EXPECT_EQ(Profile::ReadFile(aside), content);
+        EXPECT_FALSE(Store::HasKey("bulk"));
+    }
+}
+
+TEST_F(StorageTest, AFlushOnAFullDiskIsMadeUpForByTheNext) {
+    Open();
+    Store::SetString("bulk", std::string(500'000, 'x'));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{100'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = Store::Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(saved);
+    ExpectErrors({"could not be saved"});
+
+    EXPECT_TRUE(Store::Flush());
+    Open();
+    EXPECT_EQ(Store::GetString("bulk").size(), 500'000u);
+}
+
+TEST_F(StorageTest, AKillLeavesTheSaveWhollyOldOrWhollyNew) {
+    constexpr int keys = 40;
+    for (int round = 0; round < 15; ++round) {
+        const pid_t child = fork();
+        if (child == 0)
+            for (Open();; Store::Flush())
+                for (int key = 0, next = Store::GetInt("0") + 1; key < keys; ++key)
+                    Store::SetInt(std::to_string(key), next);
+        usleep(4000 + 700 * round);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        Open();
+        for (int key = 1; key < keys; ++key)
+            ASSERT_EQ(Store::GetInt(std::to_string(key)), Store::GetInt("0"));
+        Profile::Close();
+    }
+}
+
+TEST_F(StorageTest, RefusesAProfileThatIsHeld) {
+    const int other = open(_folder.Path().c_str(), O_RDONLY);
+    flock(other, LOCK_EX);
+    EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::exception>(HasSubstr("another running game")));
+    close(other);
+    EXPECT_NO_THROW(Open());
+}
+
+TEST_F(StorageTest, ReadsSettingsAndNeverQuotesMalformedOnes) {
+    _folder.Write("settings.json", R"({"storeHost": "shop.test", "serviceKeys": {"ads": "k"}})");
+    Open();
+    EXPECT_EQ(Settings::Current().storeHost, "shop.test");
+    EXPECT_EQ(Settings::Current().ServiceKey("ads"), "k");
+
+    for (const char* text : {R"({"cheatCode": "hush)", R"({"serviceKeys": "hush"})"}) {
+        _folder.Write("settings.json", text);
+        EXPECT_THAT([&] { Open(); }, ThrowsMessage<DataError>(AllOf(HasSubstr("settings.json"),
+                                                                    Not(HasSubstr("hush")))));
+    }
+}
+
+} // namespace
+} // namespace vex
