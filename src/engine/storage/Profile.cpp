@@ -33,22 +33,15 @@ void Lock(const std::string& folder) {
             fmt::format("the profile {} is held by another running game", folder));
 }
 
-Json ParseSettings(const std::string& text) {
-    try {
-        return Json::Parse(text);
-    } catch (const DataError& fault) {
-        // The parser goes on to quote what it read last, which may be a key.
-        const std::string message = fault.what();
-        throw DataError(message.substr(0, message.find("; last read")));
-    }
-}
-
 void LoadSettings() {
     try {
         if (const std::optional<std::string> text = ReadFile("settings.json"))
-            Read(Source{ParseSettings(*text)}, Settings::Current());
+            Read(Source{Json::Parse(*text)}, Settings::Current());
     } catch (const DataError& fault) {
-        throw fault.Within(PathOf("settings.json"));
+        // The message goes on to quote what was read, which may be a key.
+        const std::string message = fault.what();
+        const std::size_t quote = std::min(message.find("; last read"), message.find(", found"));
+        throw DataError(message.substr(0, quote)).Within(PathOf("settings.json"));
     }
 }
 
