@@ -5,6 +5,7 @@
 #include "engine/core/Flags.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
@@ -16,6 +17,7 @@ void Engine::Step(float seconds) {
     WebRequest::Update();
     World::StartPending();
 
+    Physics::Step();
     World::Update();
     Routines::Resume();
     TweenRun::StepAll();
@@ -31,6 +33,7 @@ void Engine::Step(float seconds) {
 void Engine::Reset() {
     World::Clear();
     TweenRun::Clear();
+    Physics::Reset();
 
     Time::Reset();
     Audio::Reset();
