@@ -2,6 +2,7 @@
 
 #include "game/config/Enums.h"
 #include "game/config/names/Animations.h"
+#include "game/config/names/SavedKeys.h"
 #include "game/config/names/Sounds.h"
 #include "game/config/names/Tower.h"
 

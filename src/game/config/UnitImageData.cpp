@@ -1,0 +1,58 @@
+#include "game/config/UnitImageData.h"
+
+#include "engine/core/Numbers.h"
+#include "game/config/ConfigFile.h"
+#include "game/config/GameConstant.h"
+
+namespace vex {
+
+void UnitAvatarConfig::Describe(Fields& fields) {
+    fields("unitClass", unitClass);
+    fields("skins", skins);
+}
+
+const UnitImageData& UnitImageData::Get() {
+    static const auto shipped = LoadConfigFile<UnitImageData>("sprites/units");
+    return shipped;
+}
+
+void UnitImageData::Describe(Fields& fields) {
+    fields("unitTypeIcons", unitTypeIcons);
+    fields("bossAvatars", bossAvatars);
+    fields("unitLevelIcons", unitLevelIcons);
+    fields("unitBg", unitBg);
+    fields("unitBigBg", unitBigBg);
+    fields("unitAvatarConfigs", unitAvatarConfigs);
+}
+
+SpriteName UnitImageData::GetUnitAvatar(UnitClass unitClass, int level, SkinType type) const {
+    const auto entry =
+        std::ranges::find(unitAvatarConfigs, unitClass, &UnitAvatarConfig::unitClass);
+    if (entry == unitAvatarConfigs.end() || entry->skins.empty())
+        return {};
+    const int skin = std::clamp(static_cast<int>(type), 0, Count(entry->skins) - 1);
+    return {entry->skins[skin] +
+            std::to_string(std::clamp(level, 1, GameConstant::MAX_UNIT_LEVEL))};
+}
+
+const SpriteName& UnitImageData::TypeIcon(UnitType type) const {
+    return unitTypeIcons.at(static_cast<int>(type) - static_cast<int>(UnitType::Sword));
+}
+
+const SpriteName& UnitImageData::BossAvatar(UnitClass boss) const {
+    return bossAvatars.at(static_cast<int>(boss) - static_cast<int>(UnitClass::Thor));
+}
+
+const SpriteName& UnitImageData::LevelIcon(int level) const {
+    return unitLevelIcons.at(level - 1);
+}
+
+const SpriteName& UnitImageData::Card(Rarity rarity) const {
+    return unitBg.at(static_cast<int>(rarity));
+}
+
+const SpriteName& UnitImageData::BigCard(Rarity rarity) const {
+    return unitBigBg.at(static_cast<int>(rarity));
+}
+
+} // namespace vex

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/config/HeroConfig.h"
+#include "game/config/IdleRewardConfg.h"
+#include "game/config/LevelConfig.h"
+#include "game/config/LuckySpinConfig.h"
+#include "game/config/RecruitCampConfig.h"
+#include "game/config/RemoteConfigValue.h"
+#include "game/config/TroopConfig.h"
+#include "game/state/rewards/RewardTables.h"
+
+#include <map>
+
+namespace vex {
+
+/// The part of `MainModel` that holds the shipped and the remote configuration.
+struct ConfigModel {
+    static inline RemoteConfigValue remoteConfigValue;
+    /// The unit catalogue, by class name.
+    static inline std::map<std::string, UnitGroupConfig, std::less<>> unitSystem;
+
+    static inline LevelConfig battleLevelConfig;
+    static inline LevelBossConfig bossLevelConfig;
+    /// The last hand-made battle level.
+    static inline int maxLevel = 0;
+    /// What the generated levels after it are made from.
+    static inline AllLevelDataConfig allLevelDataConfig;
+    static inline ListLevelProgressConfig listLevelProgressInfoConfig;
+    static inline BackgroundConfig backgroundConfig;
+
+    static inline ListChestConfig listChestConfig;
+    static inline ListPricePackConfig listPricePackConfig;
+    static inline RecruitCampConfig recruitCampConfig;
+    static inline LuckySpinConfig luckySpinConfig;
+    static inline IdleRewardConfg idleRewardConfig;
+
+    static inline ListMissionConfig listMissionDailyConfig;
+    static inline ListMissionConfig listMissionWeeklyConfig;
+    static inline ListRewardMissionConfig listMissionRewardFreeConfig;
+    static inline ListRewardMissionConfig listMissionRewardPremiumConfig;
+
+    static inline HeroConfigObject heroConfig;
+    static inline SkinConfigObject skinConfig;
+    static inline TroopSkillConfigObject troopSkillConfig;
+
+    /// Reads the catalogue, unless it is there already: its records must never move.
+    static void LoadUnitConfig();
+
+    /// The troop that a text such as "SwordMan-1" names, at the nearest level that exists; null
+    /// for any other text.
+    static const UnitGroupInfo* GetUnitGroupInfoFromSystem(std::string_view name);
+    /// The troop of exactly that level, or null.
+    static const UnitGroupInfo* GetUnitGroupInfoFromSystem(std::string_view className, int level);
+    static const UnitGroupInfo* GetUnitGroupInfoFromSystem(UnitClass unitClass, int level);
+    /// Empty for an unknown class.
+    static std::string GetUnitSkillTitleFromSystem(std::string_view className);
+    static std::string GetUnitSkillDescFromSystem(std::string_view className);
+
+    /// The name of the rig that shows the class in that skin line and on that side; may be empty.
+    static std::string GetSkinAnimationAsset(UnitClass unitClass, SkinType skinType, Team team);
+
+protected:
+    /// Reads every table above but the catalogue.
+    static void LoadTables();
+};
+
+} // namespace vex
