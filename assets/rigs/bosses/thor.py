@@ -156,7 +156,7 @@ def hammer_throw(rig):
 def bake(sheet):
     rig = boss.boss_rig(sheet, BUILD, REST)
     rig.bone("spark", "hand_main", 0, -114)
-    rig.bone("shot", "ground", 160, -130)
+    rig.bone("shot", "root", 260, -170)
     rig.slot("spark", reach=115, behind="weapon", alpha=0)
     rig.slot("face", "head", 80, behind="hat")
     rig.skin("default", pictures())

@@ -46,8 +46,8 @@ def stage(sheet):
     rig.bone("shade", scaleX=40, scaleY=30)
     rig.bone("banner", rotation=-6)
     rig.bone("band", "banner", scaleX=5.6)
-    rig.bone("rays", "banner", -430, 0, scaleX=2, scaleY=2)
-    rig.bone("actor", x=-500, y=390, scaleX=ZOOM, scaleY=ZOOM)
+    rig.bone("rays", "banner", -480, -40, scaleX=2, scaleY=2)
+    rig.bone("actor", x=-540, y=390, scaleX=ZOOM, scaleY=ZOOM)
     rig.slot("shade", reach=50, alpha=0)
     rig.slot("band", reach=300, alpha=0)
     rig.slot("rays", reach=270, alpha=0)
@@ -62,7 +62,7 @@ def stage(sheet):
         rig.bone(f"streak_{i}", "banner", 0, -225 + 50 * i, scaleX=1.5 + i * 7 % 4 * 0.6)
         rig.slot(f"streak_{i}", reach=120, alpha=0)
         rig.skin("default", {f"streak_{i}": flat("M-118 0q40-14 236 0q-196 14-236 0z", WHITE)})
-    for i, (x, y) in enumerate(((370, -20), (420, 175))):
+    for i, (x, y) in enumerate(((400, -20), (430, 175))):
         rig.bone(f"word_{i}", "banner", x, y)
         rig.slot(f"word_{i}", reach=470, alpha=0)
     return rig
@@ -107,7 +107,7 @@ def add_banner(rig, name, banner):
         animation.bone(f"streak_{i}", x=rush).slot(f"streak_{i}", alpha=shown(0.55))
     for i, (word, colour) in enumerate(zip(banner.words, (WHITE, GOLD.base))):
         rig.skin("default", {f"word_{i}": {name: text(0, 0, word, 195, colour)}})
-        animation.bone(f"word_{i}", x=sweep(0.08 + 0.08 * i, 1600, -40, -2400))
+        animation.bone(f"word_{i}", x=sweep(0.08 + 0.08 * i, 1600, 30, 2400))
         animation.slot(f"word_{i}", alpha=shown(), attachment=[(0, name)])
     return animation
 

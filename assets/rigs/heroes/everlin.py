@@ -112,7 +112,7 @@ def draw_until(animation, moment):
 def bake(sheet):
     rig = hero.hero_rig(sheet, BUILD, REST)
     rig.bone("plume", "head", -38, -56)
-    rig.bone("shot", "ground", 84, -88)
+    rig.bone("shot", "root", 84, -88)
     rig.slot("weapon", "hand_main", 120, behind="head")
     rig.slot("hand_main", reach=20, behind="head")
     rig.skin("default", pictures())

@@ -1,6 +1,6 @@
 """Kris: a bookish prodigy who floats, and writes his spells with a giant quill."""
 
-from kit import body, faces, motions
+from kit import body, faces
 from kit.humanoid import Build, Pose
 from kit.ladder import RUBY
 from kit.palette import BLUE, GEM, GOLD, INK, PARCHMENT, SNOW, VIOLET, WHITE, Tones
@@ -99,7 +99,7 @@ def bake(sheet):
     rig = hero.hero_rig(sheet, BUILD, REST)
     rig.bone("tip", "hand_main", 4, -100)
     rig.slot("swoosh", "tip", 75, alpha=0)
-    rig.bone("shot", "ground", 130, -108)
+    rig.bone("shot", "root", 150, -110)
     rig.skin("default", pictures())
     ready = REST.but(y=-28, spin=-7, main=(0.85, -0.45, 8), cape=-6)
     throw = REST.but(x=6, spin=8, main=(0.7, 0.4, 62), cape=30)

@@ -96,7 +96,7 @@ def bake(sheet):
     rig = hero.hero_rig(sheet, BUILD, REST)
     rig.bone("tip", "hand_main", 0, -118)
     rig.slot("swoosh", "tip", 75, alpha=0)
-    rig.bone("shot", "ground", 150, -116)
+    rig.bone("shot", "root", 150, -116)
     rig.skin("default", pictures())
     ready = motions.drawn_back(REST, lean=-6, main=(0.9, -0.3, 4))
     throw = motions.lunging(REST, x=4, lean=10, main=(0.6, 0.5, 56))
