@@ -1,4 +1,9 @@
 #include "engine/animation/TweenRun.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Group.h"
+#include "engine/render/Image.h"
+
+#include <glm/vec4.hpp>
 
 namespace vex {
 namespace {
@@ -77,11 +82,14 @@ Tween ChangeAxis(Node* node, Pair pair, Axis axis, float to, float seconds) {
 }
 
 template <class T>
-Tween ChangeNumber(T* target, float (T::*get)() const, void (T::*set)(float), float to,
-                   float seconds) {
+Tween ChangeField(T* target, float T::*field, float to, float seconds) {
     return Change(
-        target, to, seconds, [=] { return (target->*get)(); },
-        [=](float value) { (target->*set)(value); });
+        target, to, seconds, [=] { return target->*field; },
+        [=](float value) { target->*field = value; });
+}
+
+glm::vec4 Channels(Color color) {
+    return {color.r, color.g, color.b, color.a};
 }
 
 } // namespace
@@ -143,7 +151,34 @@ Tween Tween::Scale(NodeTarget node, float to, float seconds) {
 }
 
 Tween Tween::Rotate(NodeTarget node, float degrees, float seconds) {
-    return ChangeNumber(node.object, &Node::Rotation, &Node::SetRotation, degrees, seconds);
+    Node* target = node.object;
+    return Change(
+        target, degrees, seconds, [=] { return target->Rotation(); },
+        [=](float value) { target->SetRotation(value); });
+}
+
+Tween Tween::Fade(TweenTarget<Graphic> graphic, float alpha, float seconds) {
+    Graphic* target = graphic.object;
+    return Change(
+        target, alpha, seconds, [=] { return target->GetColor().a; },
+        [=](float value) { target->SetAlpha(value); });
+}
+
+Tween Tween::Fade(TweenTarget<Group> group, float alpha, float seconds) {
+    return ChangeField(group.object, &Group::alpha, alpha, seconds);
+}
+
+Tween Tween::Tint(TweenTarget<Graphic> graphic, Color to, float seconds) {
+    Graphic* target = graphic.object;
+    return Change(
+        target, Channels(to), seconds, [=] { return Channels(target->GetColor()); },
+        [=](glm::vec4 c) {
+            target->SetColor({c.r, c.g, c.b, c.a});
+        });
+}
+
+Tween Tween::Fill(TweenTarget<Image> image, float amount, float seconds) {
+    return ChangeField(image.object, &Image::fill, amount, seconds);
 }
 
 Tween Tween::Value(Owner owner, float from, float to, float seconds,
