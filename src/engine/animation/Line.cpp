@@ -17,7 +17,7 @@ void Line::Draw(Painter& painter) {
     if (from && to)
         joints = {{from->Position()}, {to->Position()}};
     else
-        for (const Vec2 point : points)
+        for (const Vec2& point : points)
             joints.push_back({worldSpace ? point : Self().ToWorld().Point(point)});
     DrawThrough(painter, joints);
 }
