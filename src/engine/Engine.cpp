@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Input.h"
 
 namespace vex {
 
@@ -16,6 +17,7 @@ void Engine::Step(float seconds) {
     Time::Advance(seconds);
     WebRequest::Update();
     World::StartPending();
+    Input::Dispatch();
 
     Physics::Step();
     World::Update();
@@ -35,6 +37,7 @@ void Engine::Reset() {
     TweenRun::Clear();
     Physics::Reset();
 
+    Input::Reset();
     Time::Reset();
     Audio::Reset();
     Flags::Reset();

@@ -141,6 +141,8 @@ public:
     Vec2 Scale() const { return _scale; }
     void SetScale(Vec2 scale);
     void SetScale(float scale) { SetScale(Vec2(scale)); }
+    /// A passing factor around the rectangle's middle, on top of the scale: a press or a pulse.
+    void SetSwell(float factor);
     const Affine& ToWorld() const;
 
     // Rectangle
@@ -185,6 +187,7 @@ private:
     Vec2 _anchored{};
     float _rotation = 0;
     Vec2 _scale{1, 1};
+    float _swell = 1;
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
     Vec2 _pivot{0.5f, 0.5f};

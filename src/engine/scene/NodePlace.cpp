@@ -20,7 +20,9 @@ void Node::Invalidate() {
 
 const Affine& Node::ToWorld() const {
     if (!_placed) {
-        const Affine local = Affine::From(LocalPosition(), _rotation, _scale);
+        Affine local = Affine::From(LocalPosition(), _rotation, _scale);
+        if (_swell != 1)
+            local = local * Affine::From(LocalRect().Center() * (1 - _swell), 0, Vec2(_swell));
         _toWorld = _parent ? _parent->ToWorld() * local : local;
         _placed = true;
     }
@@ -76,6 +78,11 @@ void Node::SetWorldRotation(float degrees) {
 
 void Node::SetScale(Vec2 scale) {
     Move(_scale, scale);
+}
+
+void Node::SetSwell(float factor) {
+    _swell = factor;
+    Invalidate();
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
