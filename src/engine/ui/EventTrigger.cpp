@@ -12,17 +12,22 @@ PointerEventType GestureOf(PointerEventType type) {
     using enum PointerEventType;
     switch (type) {
     case PointerUp:
-    case PointerClick: return PointerDown;
-    case PointerExit: return PointerEnter;
+    case PointerClick:
+        return PointerDown;
+    case PointerExit:
+        return PointerEnter;
     case InitializePotentialDrag:
     case Drag:
-    case EndDrag: return BeginDrag;
+    case EndDrag:
+        return BeginDrag;
     case UpdateSelected:
     case Deselect:
     case Move:
     case Submit:
-    case Cancel: return Select;
-    default: return type;
+    case Cancel:
+        return Select;
+    default:
+        return type;
     }
 }
 

@@ -46,7 +46,9 @@ private:
     void OnPointerClick(const PointerEvent& e) override { Raise(Type::PointerClick, e); }
     void OnPointerEnter(const PointerEvent& e) override { Raise(Type::PointerEnter, e); }
     void OnPointerExit(const PointerEvent& e) override { Raise(Type::PointerExit, e); }
-    void OnPotentialDrag(const PointerEvent& e) override { Raise(Type::InitializePotentialDrag, e); }
+    void OnPotentialDrag(const PointerEvent& e) override {
+        Raise(Type::InitializePotentialDrag, e);
+    }
     void OnBeginDrag(const PointerEvent& e) override { Raise(Type::BeginDrag, e); }
     void OnDrag(const PointerEvent& e) override { Raise(Type::Drag, e); }
     void OnEndDrag(const PointerEvent& e) override { Raise(Type::EndDrag, e); }

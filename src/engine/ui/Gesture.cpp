@@ -43,12 +43,14 @@ void Gesture::Lift(Vec2 pixel) {
     const bool clicked =
         _press.Owner() &&
         (!_strayed ||
-         Receivers<PressHandler>::Climbing(_event.over, PointerEventType::PointerDown).Owner() == _press.Owner());
+         Receivers<PressHandler>::Climbing(_event.over, PointerEventType::PointerDown).Owner() ==
+             _press.Owner());
     _press.Send(&PressHandler::OnPointerUp, _event);
     if (clicked && _press.Owner() && _press.Owner()->IsActive())
         _press.Send(&PressHandler::OnPointerClick, _event);
     if (_event.dragging)
-        Receivers<DropHandler>::Climbing(_event.over, PointerEventType::Drop).Send(&DropHandler::OnDrop, _event);
+        Receivers<DropHandler>::Climbing(_event.over, PointerEventType::Drop)
+            .Send(&DropHandler::OnDrop, _event);
     Finish();
 }
 
@@ -68,7 +70,8 @@ void Gesture::Hover(Node* over) {
     for (Handle<Node> node = _event.over; node; node = node ? node->Parent() : nullptr) {
         if (std::ranges::count(_entered, node.Get(), &Receivers<HoverHandler>::Owner) > 0)
             continue;
-        if (const auto receivers = Receivers<HoverHandler>::On(node, PointerEventType::PointerEnter);
+        if (const auto receivers =
+                Receivers<HoverHandler>::On(node, PointerEventType::PointerEnter);
             receivers.Owner()) {
             _entered.push_back(receivers);
             receivers.Send(&HoverHandler::OnPointerEnter, _event);

@@ -77,7 +77,8 @@ void InputField::OnText(std::string_view text) {
 void InputField::OnLateUpdate() {
     if (!_caret)
         return;
-    _caret->SetActive(IsUsable() && Input::Selected() == &Self() && std::fmod(Time::Real(), 1) < 0.6);
+    _caret->SetActive(IsUsable() && Input::Selected() == &Self() &&
+                      std::fmod(Time::Real(), 1) < 0.6);
     const auto& letters = _label->Layout().letters;
     const float end = letters.empty() ? 0 : letters.back().pen.x + letters.back().advance;
     _caret->SetAnchoredPosition({end, _caret->AnchoredPosition().y});

@@ -64,7 +64,8 @@ bool IsSeen(const Label& label) {
     if (!label.IsEnabled() || label.GetColor().a <= 0 || node.ToWorld().Determinant() == 0)
         return false;
     for (const Node* above = &node; above; above = above->Parent())
-        if (const Group* group = above->Get<Group>(); group && group->IsEnabled() && group->alpha <= 0)
+        if (const Group* group = above->Get<Group>();
+            group && group->IsEnabled() && group->alpha <= 0)
             return false;
     return std::ranges::any_of(SamplePoints(node), [&](Vec2 point) {
         return Camera::View().Contains(point) && PointerTargets::IsUnmasked(node, point);
@@ -98,13 +99,15 @@ std::optional<Vec2> PixelOf(const Node& node) {
         return pixel;
     if (const std::optional<Vec2> pixel = FindPixel(targets, node, inside))
         return pixel;
-    return std::ranges::count(targets.All(), &node) ? std::nullopt : FindPixel(targets, node, around);
+    return std::ranges::count(targets.All(), &node) ? std::nullopt
+                                                    : FindPixel(targets, node, around);
 }
 
 std::vector<std::string> Texts() {
     std::vector<std::string> texts;
     for (const Node* node : NodesInDrawOrder())
-        if (const Label* label = node->Get<Label>(); label && !label->text.empty() && IsSeen(*label))
+        if (const Label* label = node->Get<Label>();
+            label && !label->text.empty() && IsSeen(*label))
             texts.push_back(label->PlainText());
     return texts;
 }

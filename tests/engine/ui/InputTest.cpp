@@ -53,7 +53,10 @@ TEST_F(InputTest, ALiftSendsUpThenDropThenDragEndThenExits) {
 }
 
 TEST_F(InputTest, AnInterruptedPressEndsWithoutADropEvenOnAHiddenNode) {
-    const Callback interruptions[] = {Input::Cancel, [] { Input::Release({-50, -50}); },
+    const Callback interruptions[] = {Input::Cancel,
+                                      [] {
+                                          Input::Release({-50, -50});
+                                      },
                                       [] { Input::SetEnabled(false); }};
     for (const Callback& interrupt : interruptions) {
         BeginDragAcrossBoard();
