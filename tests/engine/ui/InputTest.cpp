@@ -80,7 +80,7 @@ TEST_F(InputTest, ANodeDestroyedUnderThePointerHearsNoMore) {
 }
 
 TEST_F(InputTest, ATapWithinOneFrameClimbsToItsHandlerAndCanBePolled) {
-    Show(R"({"name": "card", "children": [{"size": 100, "Image": {"blocksPointer": true}}]})");
+    Show(R"({"name": "card", "children": [{"size": 100, "Image": {"blocks": true}}]})");
     Record("card", {PointerDown, PointerUp, PointerClick});
     Input::Press(Pixel({}));
     Input::Release(Pixel({}));
@@ -97,10 +97,10 @@ TEST_F(InputTest, HitsFollowDrawOrderMasksCutoutsAndGroups) {
         {"name": "raised", "order": 9000, "at": [-400, 0], "size": 100, "Button": {}},
         {"name": "floor", "size": 1000, "Button": {}},
         {"name": "picture", "size": 1000, "Image": {}},
-        {"Group": {"blocksPointer": false}, "children": [{"size": 1000, "Button": {}}]},
+        {"Group": {"blocks": false}, "children": [{"size": 1000, "Button": {}}]},
         {"size": 100, "Mask": {}, "children": [{"name": "clipped", "size": 300, "Button": {}}]},
         {"at": [0, 350], "size": 100, "Mask": {}, "children": [
-            {"name": "rim", "size": 200, "Image": {"cutout": true, "blocksPointer": true}}]}]})");
+            {"name": "rim", "size": 200, "Image": {"cutout": true, "blocks": true}}]}]})");
     EXPECT_EQ(HitAt({-400, 0}), "raised");
     EXPECT_EQ(HitAt({0, 0}), "clipped");
     EXPECT_EQ(HitAt({100, 0}), "floor");
@@ -115,7 +115,7 @@ TEST_F(InputTest, OnlyUsableAndUncoveredControlsAreInReach) {
         {"name": "covered", "size": 100, "Button": {}},
         {"name": "peeking", "at": [180, 0], "size": 100, "Button": {}},
         {"name": "grey", "at": [400, 0], "size": 100, "Button": {"interactable": false}},
-        {"size": 400, "Image": {"blocksPointer": true}, "Label": {"text": "<b>Seen</b>"}},
+        {"size": 400, "Image": {"blocks": true}, "Label": {"text": "<b>Seen</b>"}},
         {"at": [5000, 0], "Label": {"text": "Far"}}]})");
     const std::vector<Reach::Control> controls = Reach::Controls();
     ASSERT_EQ(controls.size(), 1u);
