@@ -7,6 +7,9 @@
 namespace vex {
 namespace {
 
+/// The pixels over which a cut-out fades in, so that its edge shows no steps.
+constexpr float kSoftEdge = 1.5f;
+
 MeshVertex Between(const MeshVertex& a, const MeshVertex& b, float amount) {
     MeshVertex mixed{glm::mix(a.position, b.position, amount), {}, glm::mix(a.uv, b.uv, amount)};
     for (int c = 0; c < 4; ++c)
@@ -44,15 +47,34 @@ void Clip::Emit(Mesh& mesh, int page, std::span<const MeshVertex> polygon, bool 
         return;
     }
     // The outside is one wedge beyond each side; neighbours share their edges, so none cracks.
-    for (std::size_t i = 0; i < _corners.size(); ++i) {
-        const Vec2 from = _corners[i];
-        const Vec2 to = _corners[(i + 1) % _corners.size()];
-        _piece = _whole;
-        Cut(_piece, _center, from);
-        Cut(_piece, to, _center);
-        Cut(_piece, to, from);
-        mesh.Add(page, _piece);
+    for (std::size_t i = 0; i < _corners.size(); ++i)
+        EmitWedge(mesh, page, _corners[i], _corners[(i + 1) % _corners.size()]);
+}
+
+void Clip::EmitWedge(Mesh& mesh, int page, Vec2 from, Vec2 to) const {
+    const Vec2 outerFrom = from + Normalized(from - _center) * kSoftEdge;
+    const Vec2 outerTo = to + Normalized(to - _center) * kSoftEdge;
+    _piece = _whole;
+    Cut(_piece, _center, from);
+    Cut(_piece, to, _center);
+    _rim = _piece;
+    Cut(_piece, outerTo, outerFrom);
+    mesh.Add(page, _piece);
+
+    Cut(_rim, outerFrom, outerTo);
+    Cut(_rim, to, from);
+    const Vec2 outwards{to.y - from.y, from.x - to.x};
+    const float width =
+        std::min(glm::dot(outerFrom - from, outwards), glm::dot(outerTo - from, outwards));
+    if (width <= 0)
+        return;
+    for (MeshVertex& vertex : _rim) {
+        const float cover =
+            std::clamp(glm::dot(vertex.position - from, outwards) / width, 0.f, 1.f);
+        for (std::uint8_t& channel : vertex.color)
+            channel = static_cast<std::uint8_t>(channel * cover + 0.5f);
     }
+    mesh.Add(page, _rim);
 }
 
 void Clip::KeepInside(Polygon& polygon) const {

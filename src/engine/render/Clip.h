@@ -22,6 +22,7 @@ public:
 private:
     using Polygon = std::vector<MeshVertex>;
 
+    void EmitWedge(Mesh& mesh, int page, Vec2 from, Vec2 to) const;
     void KeepInside(Polygon& polygon) const;
     /// Keeps what lies to the left of the line from `from` to `to`.
     void Cut(Polygon& polygon, Vec2 from, Vec2 to) const;
@@ -34,6 +35,7 @@ private:
     // Kept between polygons to spare allocations.
     mutable Polygon _whole;
     mutable Polygon _piece;
+    mutable Polygon _rim;
     mutable Polygon _kept;
 };
 

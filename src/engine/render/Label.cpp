@@ -12,7 +12,7 @@ constexpr float kBoldShift = 0.04f;
 Rect StrikeOf(const TextLayout::Placed& placed, Vec2 pen, bool behind) {
     const float size = placed.letter.size;
     const float middle = pen.y + Font::CapHeight() * size / 2;
-    const float half = size * (behind ? 0.08f : 0.04f);
+    const float half = size * (behind ? 0.055f : 0.03f);
     return {{pen.x, middle - half}, {pen.x + placed.advance, middle + half}};
 }
 

@@ -1,0 +1,209 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+namespace vex {
+namespace {
+
+/// Remembers how large its node was when it was created.
+class SizeProbe : public Component {
+public:
+    Vec2 worldSize;
+
+private:
+    void OnCreated() override { worldSize = Self().WorldRect().Size(); }
+};
+
+VEX_COMPONENT(SizeProbe);
+
+class Drawing : public EngineTest {
+protected:
+    /// A node on a canvas whose units are pixels.
+    static Node& OnCanvas(std::string_view nodes) {
+        return Spawn(fmt::format(R"({{"Canvas": {{}}, "children": [{}]}})", nodes)).Child(0);
+    }
+
+    const Mesh& Build() {
+        _list.Build(_atlas);
+        return _list.Frame();
+    }
+
+    /// The pixels that the frame's triangles cover, counting overlaps twice.
+    float DrawnArea() {
+        const Mesh& mesh = Build();
+        float area = 0;
+        for (const Mesh::Batch& batch : mesh.Batches()) {
+            const auto at = [&](int i) {
+                return mesh.Vertices()[batch.firstVertex + mesh.Indices()[batch.firstIndex + i]]
+                    .position;
+            };
+            for (int i = 0; i < batch.indexCount; i += 3)
+                area += std::abs(Affine{at(i + 1) - at(i), at(i + 2) - at(i)}.Determinant()) / 2;
+        }
+        return area;
+    }
+
+    Atlas _atlas;
+    DrawList _list;
+};
+
+TEST_F(Drawing, CoversWhatFitFillAndMasksLeave) {
+    const std::pair<const char*, float> cases[] = {
+        {R"({"Image": {"sprite": "ui/icons/coin"}})", 100 * 100},
+        {R"({"size": [300, 50], "Image": {"sprite": "ui/icons/coin", "fit": "Contain"}})", 50 * 50},
+        {R"({"size": [250, 130], "Image": {"sprite": "ui/icons/coin", "tiled": true}})", 250 * 130},
+        {R"({"size": 20, "Image": {"sprite": "ui/buttons/green"}})", 20 * 20},
+        {R"({"size": [400, 30], "Image": {"sprite": "ui/bars/fill-red", "fill": 0.25}})", 100 * 30},
+        {R"({"size": 200, "Image": {"fillFrom": "Radial", "fill": 0.625}})", 200 * 200 * 0.625f},
+        {R"({"size": 200, "at": [1100, 0], "Image": {}})", 0},
+        {R"({"size": 200, "Image": {}, "Group": {"alpha": 0}})", 0},
+        {R"({"size": 50, "scale": [-2, 2], "rotation": 30, "Mask": {},
+             "children": [{"size": 500, "order": 5, "Image": {}}]})",
+         100 * 100},
+        {R"({"size": 200, "Mask": {}, "children": [{"size": 200, "at": [150, 0], "Mask": {},
+             "children": [{"size": 900, "Image": {}}]}]})",
+         50 * 200},
+        {R"({"size": 200, "Mask": {"shape": "Ellipse"},
+             "children": [{"size": 400, "Image": {"cutout": true}}]})",
+         400 * 400 - 3.1416f * 100 * 100},
+        {R"({"size": 0, "Mask": {"shape": "Ellipse"},
+             "children": [{"size": 400, "Image": {"cutout": true}}, {"size": 90, "Image": {}}]})",
+         400 * 400},
+    };
+    for (const auto& [json, area] : cases) {
+        Node& node = OnCanvas(json);
+        EXPECT_NEAR(DrawnArea(), area, area * 0.001f) << json;
+        node.DestroyNow();
+    }
+}
+
+TEST_F(Drawing, OrderIsAbsoluteAndInheritedAndTiesGoByTheTree) {
+    OnCanvas(R"({"name": "a", "order": 2, "size": 9, "Image": {"color": "#030000"}, "children": [
+                    {"name": "b", "size": 9, "Image": {"color": "#040000"}},
+                    {"name": "c", "order": -1, "size": 9, "Image": {"color": "#010000"}}]},
+                {"name": "d", "size": 9, "Image": {"color": "#020000"}},
+                {"name": "e", "active": false, "size": 9, "Image": {}})");
+    std::string names;
+    for (const Node* node : NodesInDrawOrder())
+        names += node->Get<Image>() ? node->name : "";
+    EXPECT_EQ(names, "cdab");
+    const auto vertices = Build().Vertices();
+    ASSERT_EQ(vertices.size(), 16u);
+    for (int quad = 0; quad < 4; ++quad)
+        EXPECT_EQ(vertices[quad * 4].color[0], quad + 1);
+}
+
+TEST_F(Drawing, SpritesTextMasksAndAddedLightShareOneDrawCall) {
+    OnCanvas(R"({"size": 300, "Group": {"alpha": 0.5}, "Mask": {}, "children": [
+        {"Image": {"sprite": "ui/icons/coin", "color": "#ff000080", "additive": true}},
+        {"Label": {"text": "12"}}, {"size": 50, "Image": {}}]})");
+    const Mesh& mesh = Build();
+    EXPECT_EQ(mesh.Batches().size(), 1u);
+    EXPECT_EQ(mesh.Vertices().front().color, (Rgba{64, 0, 0, 0}));
+    EXPECT_EQ(mesh.Vertices().back().color, (Rgba{128, 128, 128, 128}));
+}
+
+TEST_F(Drawing, TheAtlasMakesEachSizeOfAPictureOnce) {
+    const Sprite coin = Sprite::Named("ui/icons/coin");
+    for (const float scale : {2.0f, 0.6f, 3.0f, 0.7f})
+        _atlas.Find(coin, scale, 1);
+    const std::vector<Atlas::Upload> uploads = _atlas.TakeUploads();
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[0].pixels.width - 2, 2 * (uploads[1].pixels.width - 2));
+
+    _atlas.Find(coin, 2, 0);
+    EXPECT_TRUE(std::ranges::all_of(_atlas.TakeUploads().at(0).pixels.data,
+                                    [](Rgba pixel) { return pixel[0] == pixel[2]; }));
+}
+
+TEST_F(Drawing, AnUnknownSpriteIsNamed) {
+    OnCanvas(R"({"Image": {"sprite": "ui/icons/nothing"}})");
+    ExpectErrors({"unknown sprite \"ui/icons/nothing\""});
+}
+
+TEST_F(Drawing, ACanvasCoversTheViewFromTheFirstHookOn) {
+    Node& scene = Spawn(R"({"children": [{"SizeProbe": {}, "Canvas": {}},
+                                         {"at": [3, 1], "Camera": {"size": 9}}]})");
+    Node& canvas = scene.Child(0);
+    EXPECT_THAT(canvas.Require<SizeProbe>().worldSize, IsNear(32, 18));
+
+    Screen::SetSize({1024, 768});
+    EXPECT_THAT(canvas.Size(), IsNear(1920, 1440));
+    Screen::SetSize({2560, 1080});
+    EXPECT_THAT(canvas.Size(), IsNear(2560, 1080));
+
+    Camera::Main().size = 4;
+    Camera::Main().Self().SetPosition({-7, 2});
+    RunFrames();
+    EXPECT_THAT(Camera::WorldToScreen(canvas.WorldRect().min), IsNear(0, 1080));
+    EXPECT_THAT(Camera::ScreenToWorld({2560, 0}) - canvas.WorldRect().max, IsNear(0, 0));
+
+    canvas.Require<Canvas>().follow = false;
+    Camera::Main().size = 8;
+    Camera::Main().Self().SetPosition({});
+    RunFrames();
+    EXPECT_THAT(canvas.Position(), IsNear(-7, 2));
+    EXPECT_NEAR(canvas.WorldRect().Size().y, 8, 1e-3);
+}
+
+TEST_F(Drawing, AShakeMovesTheWorldButNoCanvas) {
+    Spawn(R"({"size": 1, "Image": {}})");
+    OnCanvas(R"({"size": 90, "Image": {}})");
+    Camera::Main().shake = 2;
+    RunFrames();
+    const auto vertices = Build().Vertices();
+    EXPECT_GT(glm::distance(vertices[0].position, Vec2(915, 585)), 1);
+    EXPECT_THAT(vertices[4].position, IsNear(915, 585));
+}
+
+TEST_F(Drawing, ACloneLooksTheSameAndDoesNothing) {
+    Node& card = OnCanvas(R"({"anchor": "fill-left", "size": [200, -900], "at": [300, 0],
+        "Image": {"sprite": "ui/buttons/red", "blocks": true}, "SizeProbe": {},
+        "children": [{"Label": {"text": "7"}}, {"active": false, "size": 50, "Image": {}}]})");
+    const float area = DrawnArea();
+    Node& clone = CloneLook(card, World::Scene());
+    EXPECT_THAT(clone.WorldRect().min - card.WorldRect().min, IsNear(0, 0));
+    card.DestroyNow();
+    EXPECT_NEAR(DrawnArea(), area, 1);
+    EXPECT_FALSE(clone.Get<SizeProbe>());
+    EXPECT_FALSE(clone.Require<Image>().blocksPointer);
+}
+
+TEST_F(Drawing, AScreenshotShowsTheFrameRightWayUp) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 64, 36, 32, SDL_PIXELFORMAT_RGBA32),
+                         SDL_FreeSurface);
+    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target(
+        SDL_CreateSoftwareRenderer(screen.get()), SDL_DestroyRenderer);
+    Screen::SetSize({64, 36});
+    Camera::Main().background = {0, 0, 1, 1};
+    OnCanvas(R"({"anchor": "top-left", "size": 600, "Image": {"color": "#ff0000"}})");
+
+    const TempFolder folder;
+    const std::string path = folder.PathOf("shot.png");
+    Renderer renderer(target.get());
+    renderer.SaveScreenshot(path);
+    const Surface shot(IMG_Load(path.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(shot);
+    const auto redAndBlue = [&](int x, int y) {
+        const Uint8* pixel =
+            static_cast<Uint8*>(shot->pixels) + y * shot->pitch + x * shot->format->BytesPerPixel;
+        return std::pair<int, int>(pixel[0], pixel[2]);
+    };
+    EXPECT_EQ(redAndBlue(2, 2), std::pair(255, 0));
+    EXPECT_EQ(redAndBlue(2, 33), std::pair(0, 255));
+    EXPECT_THROW(renderer.SaveScreenshot(folder.PathOf("none/shot.png")), std::runtime_error);
+}
+
+} // namespace
+} // namespace vex
