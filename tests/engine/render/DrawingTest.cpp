@@ -180,10 +180,10 @@ TEST_F(Drawing, ACloneLooksTheSameAndDoesNothing) {
 }
 
 TEST_F(Drawing, AScreenshotShowsTheFrameRightWayUp) {
-    using Surface = std::unique_ptr<SDL2 / SDL_Surface, decltype(&SDL_FreeSurface)>;
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     const Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 64, 36, 32, SDL_PIXELFORMAT_RGBA32),
                          SDL_FreeSurface);
-    const std::unique_ptr<SDL2 / SDL_Renderer, decltype(&SDL_DestroyRenderer)> target(
+    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target(
         SDL_CreateSoftwareRenderer(screen.get()), SDL_DestroyRenderer);
     Screen::SetSize({64, 36});
     Camera::Main().background = {0, 0, 1, 1};
