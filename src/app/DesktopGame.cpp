@@ -1,0 +1,105 @@
+#include "app/DesktopGame.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/InputFeed.h"
+#include "engine/render/Screen.h"
+
+#include <SDL_events.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace vex {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / 60};
+
+std::string IconPath() {
+    const Json sheet = Assets::LoadJson("sprites/ui/app.json");
+    return Assets::PathOf("images/" + sheet.At("icon").At("image").AsText());
+}
+
+} // namespace
+
+DesktopGame::DesktopGame(const std::string& scene)
+    : _window(Window::Kind::Desktop, "Vexmarch", kWidth, kHeight), _renderer(_window.Target()) {
+    _window.SetIcon(IconPath());
+    FitScreen();
+    Application::AllowBrowser();
+    Audio::OpenDevice();
+    try {
+        _run.emplace(scene, std::random_device()());
+    } catch (...) {
+        Audio::CloseDevice();
+        throw;
+    }
+}
+
+DesktopGame::~DesktopGame() {
+    _run.reset();
+    Audio::CloseDevice();
+}
+
+void DesktopGame::Run() {
+    Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
+    while (!Application::IsQuitting()) {
+        SDL_Event event;
+        if (_run->IsInBackground() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+            HandleEvent(event);
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        FitScreen();
+        Engine::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        Log::Guarded([this] { _renderer.DrawFrame(); });
+        _window.Present();
+
+        // Where the display paces the frames this never sleeps; lost time is not made up for.
+        due = std::max(due + kFrame, Clock::now() - kFrame / 2);
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void DesktopGame::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT)
+        Application::Quit();
+    else if (event.type == SDL_WINDOWEVENT)
+        HandleWindowEvent(event.window);
+    else if (event.type == SDL_RENDER_DEVICE_RESET)
+        _renderer.DropTextures();
+    else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+        _window.ToggleFullScreen();
+    else if (!_run->IsInBackground())
+        FeedInput(event, _window);
+}
+
+void DesktopGame::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        _run->SetBackground(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        _run->SetBackground(false);
+        break;
+    }
+}
+
+void DesktopGame::FitScreen() {
+    if (_window.PixelSize() != Screen::Size())
+        Screen::SetSize(_window.PixelSize());
+    Screen::SetDpi(_window.Dpi());
+}
+
+} // namespace vex

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "drive/Words.h"
+
+/// What is on the screen.
+namespace vex::Look {
+
+/// From the bottom one up.
+Words Popups();
+/// Sets "scene", "popups", "texts" and "controls".
+void Describe(Json& answer);
+/// The same on one line, for a failure's message.
+std::string Summary();
+
+} // namespace vex::Look
