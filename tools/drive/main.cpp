@@ -26,7 +26,8 @@ Vec2 ParseSize(const std::string& text) {
     const Words sides = Split(text, 'x');
     const int width = ParseInt(sides.front()).value_or(0);
     const int height = ParseInt(sides.back()).value_or(0);
-    if (sides.size() != 2 || std::min(width, height) < smallest || std::max(width, height) > largest)
+    if (sides.size() != 2 || std::min(width, height) < smallest ||
+        std::max(width, height) > largest)
         Fail("--size takes a size such as 1280x720");
     return {width, height};
 }
