@@ -1,6 +1,8 @@
 #include "engine/animation/Tween.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Group.h"
+#include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
 
@@ -119,6 +121,24 @@ TEST_F(TweenTest, CurvesLeaveTheStraightWayAndEndWhereTheyShould) {
     EXPECT_THAT(node->Position(), IsNear(6, 2));
     RunFrames(30);
     EXPECT_EQ(node->Position(), Vec2(8, 0));
+}
+
+TEST_F(TweenTest, FromJumpsAtOnceAndRestartGoesBackAfterAPauseOfAll) {
+    const Handle image = &node->Add<Image>();
+    Group& group = node->Add<Group>();
+    const Tween fade = Tween::Fade(image, 0, 1).From().SetEase(Ease::Linear);
+    Tween::Fade(group, 0, 1).SetEase(Ease::Linear);
+    Tween::Delay(node, 1, Note('t'));
+    EXPECT_EQ(image->GetColor().a, 0);
+    RunFrames(15);
+    Tween::PauseAll();
+    RunSeconds(1);
+    EXPECT_EQ(notes, "t");
+
+    fade.Restart();
+    RunFrames(30);
+    EXPECT_NEAR(image->GetColor().a, 0.5f, 1e-3);
+    EXPECT_NEAR(group.alpha, 0.75f, 1e-3);
 }
 
 } // namespace
