@@ -81,8 +81,8 @@ void Node::SetScale(Vec2 scale) {
 }
 
 void Node::SetSwell(float factor) {
-    _swell = factor;
-    Invalidate();
+    if (std::exchange(_swell, factor) != factor)
+        Invalidate();
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {

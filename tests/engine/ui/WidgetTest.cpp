@@ -1,9 +1,13 @@
+#include "engine/core/Assets.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/OverlapSensor.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -145,6 +149,33 @@ TEST_F(WidgetTest, ALongListKeepsFewCellsAndItsRelativePosition) {
     EXPECT_EQ(list.VisibleCells().begin()->first, 10);
     list.Reload(0, fill);
     EXPECT_TRUE(list.VisibleCells().empty());
+}
+
+TEST_F(WidgetTest, ACellPassesItsDragOnEvenAfterItScrolledOutOfView) {
+    Node& node = Show(R"({"template": "ui/list", "args": {"cell": {"size": 100}}})");
+    RecyclingList& list = node.Require<RecyclingList>();
+    list.Reload(100, [](Node&, int) {});
+    ScrollView& view = list.View();
+    EventTrigger& cell = list.CellAt(0)->Add<EventTrigger>();
+    cell.AddListener(PointerEventType::BeginDrag, [&](const auto& e) { view.OnBeginDrag(e); });
+    cell.AddListener(PointerEventType::Drag, [&](const auto& e) { view.OnDrag(e); });
+    Press({0, 200});
+    for (const float y : {220, 330, 420})
+        Move({0, y});
+    EXPECT_NEAR(view.Offset(), 200, 0.1f);
+    EXPECT_EQ(list.CellAt(0), nullptr);
+}
+
+TEST_F(WidgetTest, EveryControlOfTheGalleryIsInReachInAnyWindow) {
+    Node& gallery = Spawn(Assets::LoadText("../gallery.json"));
+    for (const Vec2& window : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)}) {
+        Screen::SetSize(window);
+        RunFrames();
+        for (const Widget* widget : gallery.GetAllInChildren<Widget>()) {
+            const bool isControl = widget->IsRunning() && widget->isPointerTarget;
+            EXPECT_TRUE(!isControl || Reach::PixelOf(widget->Self())) << widget->Self().Path();
+        }
+    }
 }
 
 TEST_F(WidgetTest, ASensorLeavesBeforeItEntersAndRespectsRotation) {
