@@ -1,0 +1,20 @@
+#include "services/VibrationService.h"
+
+namespace vex {
+namespace {
+
+/// A desktop has no vibrator.
+class LocalVibration final : public VibrationService {
+public:
+    void Vibrate(const std::vector<std::int64_t>& /*pattern*/, int /*repeat*/) override {}
+    void Cancel() override {}
+};
+
+} // namespace
+
+VibrationService& VibrationService::Get() {
+    static LocalVibration service;
+    return service;
+}
+
+} // namespace vex
