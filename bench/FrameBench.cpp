@@ -25,7 +25,7 @@ Node& Spawn(const std::string& json) {
     return Template::FromJson(Json::Parse(json), "benchmark").Instantiate();
 }
 
-/// A field full of running troops, each of another look, with 200 sprites and labels.
+/// A field full of running troops of many looks, with 200 sprites and labels.
 class Crowd {
 public:
     Crowd() {
