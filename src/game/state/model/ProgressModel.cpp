@@ -18,6 +18,12 @@ void ProgressModel::OnRecordPlayerLose(int lostLevel) {
     losses = SaturatingAdd(losses, 1);
 }
 
+bool ProgressModel::IsLevelUnLockFeature() {
+    const auto unlockLevels = MainModel::remoteConfigValue.LevelsUnlockFeature();
+    return featureUnlockId >= 0 && featureUnlockId < Count(unlockLevels) &&
+           unlockLevels[featureUnlockId] < level;
+}
+
 void ProgressModel::UnlockNewFeature() {
     featureUnlockId = featureUnlockId == -1
                           ? Store::GetInt(GameConstant::PLAYER_PREF_FEATURE_UNLOCK)

@@ -1,0 +1,164 @@
+#include "engine/core/Assets.h"
+#include "game/config/AssetManager.h"
+#include "game/config/RandomExtensions.h"
+#include "game/config/SpriteSources.h"
+#include "game/config/StringExtensions.h"
+#include "game/config/UnitClasses.h"
+#include "game/config/UnitImageData.h"
+#include "support/GameTest.h"
+
+#include <climits>
+
+namespace vex {
+
+namespace {
+
+using M = MainModel;
+using ConfigTest = GameTest;
+using ShippedConfigTest = GameTest;
+
+void ExpectSprites(const std::vector<SpriteName>& sprites) {
+    for (const SpriteName& sprite : sprites)
+        EXPECT_TRUE(Sprite::Exists(sprite.name)) << sprite.name;
+}
+
+TEST_F(ConfigTest, OnlyTheTextLookupClampsTheLevel) {
+    EXPECT_EQ(Troop("Archer-0"), M::GetUnitGroupInfoFromSystem("Archer", 1));
+    EXPECT_EQ(Troop("Archer-15")->level, 10);
+    EXPECT_EQ(M::GetUnitGroupInfoFromSystem("Archer", 11), nullptr);
+    for (const char* text : {"", "Archer", "Archer-x", "archer-1", "Archer-1-1"})
+        EXPECT_EQ(Troop(text), nullptr) << text;
+}
+
+TEST_F(ConfigTest, BigNumbersAreShortenedOrGrouped) {
+    using namespace StringExtensions;
+    for (const auto& [number, text] : {std::pair(9999, "9999"),
+                                       {10045, "10K"},
+                                       {12399, "12.3K"},
+                                       {999999, "999.9K"},
+                                       {1234567, "1.2M"},
+                                       {-123456, "-123.4K"},
+                                       {INT_MIN, "-2.1B"}})
+        EXPECT_EQ(FormatBigNumber(number), text);
+    EXPECT_EQ(FormatBigNumber(1234567, ","), "1,234,567");
+    EXPECT_EQ(FormatBigNumber(-123, ","), "-123");
+    EXPECT_EQ(GetBigNumberFormatted("1,234,567", ','), 1234567);
+}
+
+TEST_F(ConfigTest, DrawsFollowTheirWeights) {
+    EXPECT_EQ(RandomExtensions::RandomByWeight({0, 0}), -1);
+    int byWeight = 0;
+    int byChance = 0;
+    for (int i = 0; i < 4000; ++i) {
+        byWeight += RandomExtensions::RandomByWeight({3, 1});
+        byChance += RandomExtensions::RandomDependOnProbability({0.25f, 0.25f});
+    }
+    EXPECT_NEAR(byWeight, 1000, 100);
+    EXPECT_NEAR(byChance, 1000, 100);
+}
+
+TEST_F(ConfigTest, HeroStatsGrowAndNeverOverflow) {
+    const HeroConfig hero{.baseStat = {.health = 100}, .statMultiplier = 1.2f};
+    EXPECT_EQ(hero.GetStat(3).health, 144);
+    EXPECT_EQ(hero.GetStat(900).health, INT_MAX);
+}
+
+TEST_F(ConfigTest, ATestLevelMustBeAPlainNameInsideTheTable) {
+    LevelConfig table{{"levels/level-0"}};
+    EXPECT_FALSE(table.SetLevelSourceFile(0, "tower/level-00"));
+    EXPECT_FALSE(table.SetLevelSourceFile(0, "level-missing"));
+    EXPECT_FALSE(table.SetLevelSourceFile(-1, "level-1"));
+    EXPECT_FALSE(table.SetLevelSourceFile(1, "level-1"));
+    EXPECT_THAT(table.levels, testing::ElementsAre("levels/level-0"));
+}
+
+TEST_F(ConfigTest, TowerOccupantsFindTheirTemplates) {
+    for (const auto& [type, tag] : {std::pair("enemy-2", "Minion-2"),
+                                    {"weapon-14", "Weapon-default"},
+                                    {"weapon-7", "Weapon"},
+                                    {"object-key-red", "ObjectKey"},
+                                    {"dragon", ""}})
+        EXPECT_EQ(SlotConfig{type}.Tag(), tag);
+    ExpectErrors({"Tag is not set"});
+
+    FloorConfig floor;
+    EXPECT_TRUE(floor.IsEmpty());
+    floor.slots[1].type = "archer-2";
+    EXPECT_EQ(floor.NObject(), 2);
+    EXPECT_EQ(floor.slots[1].Kind(), TargetType::Enemy);
+    EXPECT_FALSE(floor.slots[1].IsEnemy());
+}
+
+TEST_F(ShippedConfigTest, EveryMergeIsWorthMoreThanItsTwoTroops) {
+    for (const auto& [name, entry] : M::unitSystem) {
+        if (!UnitRarityPools::FindRarityOf(entry.unitClass))
+            continue;
+        for (int level = 2; level <= GameConstant::MAX_UNIT_LEVEL; ++level) {
+            const UnitGroupInfo& before = entry.unitInfos[level - 2];
+            const UnitGroupInfo& after = entry.unitInfos[level - 1];
+            EXPECT_GT(after.health * after.count, 2 * before.health * before.count) << name;
+            EXPECT_GT(after.damage * after.count, 2 * before.damage * before.count) << name;
+            const std::string group = AssetManager::UnitGroupName(entry.unitClass, level);
+            EXPECT_EQ(after.count, std::isdigit(group.back()) ? group.back() - '0' : 1) << group;
+        }
+    }
+}
+
+TEST_F(ShippedConfigTest, EveryRewardPaysSomething) {
+    RewardList rewards;
+    for (const ChestConfig& chest : M::listChestConfig.chestConfigs) {
+        rewards.push_back(chest.bestReward.Copy());
+        for (const std::string& text : chest.commonRewards)
+            rewards.push_back(RewardConfig::ParseString(text));
+    }
+    for (const auto* track :
+         {&M::listMissionRewardFreeConfig, &M::listMissionRewardPremiumConfig}) {
+        EXPECT_EQ(track->listRewardMission.size(), GameConstant::MAX_LEVEL_MISSION);
+        for (const RewardMissionConfig& row : track->listRewardMission)
+            rewards.push_back(row.Copy());
+    }
+    for (const Reward& reward : rewards)
+        EXPECT_TRUE(reward->Type() != RewardType::Troop || reward->UnitInfo()) << reward->troop;
+}
+
+TEST_F(ShippedConfigTest, EveryPackHasOddsForEveryChestLevel) {
+    const RecruitCampConfig& camp = M::recruitCampConfig;
+    for (const auto* chest : {&camp.bronzeChest, &camp.silverChest, &camp.goldChest}) {
+        EXPECT_THAT(
+            (std::array{chest->rarityConfig.size(), chest->levelConfig.size(), chest->pity.size()}),
+            testing::Each(camp.levelUnlock.size()));
+        for (const RarityConfig& odds : chest->rarityConfig)
+            EXPECT_FLOAT_EQ(odds.common + odds.rare + odds.epic + odds.legendary, 100);
+    }
+}
+
+TEST_F(ShippedConfigTest, EveryPictureExists) {
+    const UnitImageData& images = UnitImageData::Get();
+    for (const auto* list :
+         {&images.unitTypeIcons, &images.unitLevelIcons, &images.unitBg, &images.unitBigBg})
+        ExpectSprites(*list);
+    for (const auto& [name, entry] : M::unitSystem) {
+        for (const UnitGroupInfo& troop : entry.unitInfos)
+            for (const SkinType skin : EnumValues<SkinType>())
+                ExpectSprites({troop.unitType == UnitType::Boss
+                                   ? images.BossAvatar(troop.unitClass)
+                                   : images.GetUnitAvatar(troop.unitClass, troop.level, skin)});
+    }
+    for (const HeroConfig& hero : M::heroConfig.heroConfigs)
+        ExpectSprites({hero.avatar, hero.skillIcon});
+    for (const BackgroundData& land : M::backgroundConfig.backgrounds)
+        ExpectSprites({land.backgroundSprite, land.campSprite});
+
+    for (const std::string set : {"buttons", "features", "skills", "missions", "rewards"}) {
+        const Json sprites = Assets::LoadJson("config/sprites/" + set + ".json");
+        for (const auto& [field, name] : sprites.Members())
+            ExpectSprites({{name.AsText()}});
+    }
+    ExpectSprites({ButtonSpriteSource::Get().disable, FeatureIconSource::Get().spin,
+                   IconSkillSource::Get().skillArcher, MissionBgSource::Get().claimed,
+                   RewardIconSource::Get().gold});
+}
+
+} // namespace
+
+} // namespace vex

@@ -1,0 +1,215 @@
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Store.h"
+#include "game/state/MissionManager.h"
+#include "game/state/save/SaveText.h"
+#include "support/GameTest.h"
+
+namespace vex {
+
+namespace {
+
+using M = MainModel;
+using testing::ElementsAre;
+using SaveTest = GameTest;
+
+template <class T>
+std::string Rewritten(std::string_view text) {
+    T value{};
+    SaveText::Decode(text, value);
+    return SaveText::Encode(value);
+}
+
+TEST(SaveTextTest, KeepsEachFormExactly) {
+    EXPECT_EQ(Rewritten<NumberList>(",3,,4"), ",3,,4");
+    EXPECT_EQ(Rewritten<Counts>(":0;Thor:5;Archer:-1"), ":0;Thor:5;Archer:-1");
+    EXPECT_EQ(Rewritten<Counts>(""), "");
+    EXPECT_EQ(Rewritten<CountList>("Orc:1;Orc:2"), "Orc:1;Orc:2");
+    EXPECT_EQ(Rewritten<ArmiesByLevel>("-1|Archer:1;Archer:2/5|"), "-1|Archer:1;Archer:2;/5|");
+    EXPECT_EQ((Rewritten<std::map<int, int>>(R"({"0": 60, "2": 0})")), R"({"0":60,"2":0})");
+}
+
+TEST(SaveTextTest, RefusesWhatNoWriterMakes) {
+    for (const char* text : {"Orc", "Orc:1;", "Orc:x", "Orc:1;Orc:2", "Orc:3000000000"})
+        EXPECT_THROW(Rewritten<Counts>(text), DataError) << text;
+    for (const char* text : {"5", "x|", "5|Orc"})
+        EXPECT_THROW(Rewritten<ArmiesByLevel>(text), DataError) << text;
+}
+
+TEST_F(SaveTest, AFirstStartSavesTheDefaultsUnderTheirKeys) {
+    EXPECT_TRUE(M::isFirstTimeOpenGame);
+    EXPECT_TRUE(Store::HasKey("first-time-access"));
+    M::SaveGame();
+
+    const std::pair<const char*, Store::Value> expected[] = {
+        {"user-coin", 1000},
+        {"map-level", 0},
+        {"attempt-boss-turn-left", 2},
+        {"time-remain-free-recruit", 120},
+        {"show-rating-count", -1},
+        {"login-index", -1},
+        {"first-time-open-game", 0},
+        {"last-day-access", 12},
+        {"time-remain-sale-off-gold", 720 * 60},
+        {"player-power", 0.0},
+        {"camp", "SwordMan-1,,,,,,SwordMan-1,,,,SwordMan-1,,,,"},
+        {"barrack", ""},
+        {"hero", "None"},
+        {"units-unlocked", "SwordMan:1"},
+        {"bosses-current-hp", ":0"},
+        {"time-remain-spins", "{}"},
+        {"PLAYER_PROFILE_RECORD_LEVEL_LOSE", "0:0"},
+        {"auto-gen-level-troops-list", "-1|Archer:1;Archer:2;"},
+        {"last-time-access", "640351440000000000"},
+    };
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(Store::Get(key), value) << key;
+    EXPECT_FALSE(Store::HasKey("list-item-offer"));
+}
+
+TEST_F(SaveTest, ARestartOnTheSameDayKeepsEverything) {
+    M::UpdateCampData(2, UnitClass::Witch, 7);
+    M::AddUnitToBarrack(Troop("Orc-3"));
+    M::SetHero(HeroClass::Luna);
+    M::UpdateSkin(SkinType::Jinglet);
+    M::SetListItemOffer({{3, Troop("Ninja-2")}});
+    M::SetLastDayOpenShopOffer();
+    M::ConfirmClaimReward(5);
+    M::CheckIn();
+    M::oldPlayerPower = 4.125f;
+    MissionManager::ClaimMissionReward(3, "daily", 10);
+    M::SetTimeRemainSpin({{1, 90}});
+    EXPECT_EQ(Store::GetString("mission-daily-claimed"), ",3");
+
+    RestartAt("2030-03-12T13:00:00");
+    EXPECT_FALSE(M::isFirstAccessInDay || M::isFirstTimeOpenGame);
+    EXPECT_EQ(M::campData[2], Troop("Witch-7"));
+    EXPECT_THAT(M::barrackData, ElementsAre(Troop("Orc-3")));
+    EXPECT_EQ(M::heroData, HeroClass::Luna);
+    EXPECT_EQ(M::currentSkinType, SkinType::Jinglet);
+    EXPECT_EQ(M::listItemOffer.value().at(0).ToString(), "3-Ninja-2");
+    EXPECT_TRUE(M::CheckCurrentLevelProgressClaim(5) && M::checkedIn);
+    EXPECT_EQ(M::oldPlayerPower, 4.125f);
+    EXPECT_EQ(M::timeRemainSpins.at(1), 90);
+    EXPECT_EQ(M::timeRemainSaleOffGold, 11 * 3600);
+}
+
+TEST_F(SaveTest, ANewDayResetsTheDaysItemsButNotTheWeeks) {
+    M::CheckIn();
+    M::CountGetFreeGoldInShop();
+    M::GetFreeTroopInShop();
+    M::SetListItemOffer({{3, Troop("Ninja-2")}});
+    M::SetLastDayOpenShopOffer();
+    MissionManager::DoMission("merge", 4);
+    M::SaveGame();
+
+    RestartAt("2030-03-13T00:00:01");
+    EXPECT_FALSE(M::checkedIn || M::listItemOffer);
+    EXPECT_EQ(M::attendanceDay, 1);
+    EXPECT_EQ(M::freeCountShopGold, 0);
+    EXPECT_EQ(M::freeShopTroop, 1);
+    EXPECT_EQ(M::DailyIndex(), 1);
+    EXPECT_EQ(M::timeRemainSaleOffDiamond, 720 * 60);
+    EXPECT_EQ(MissionManager::missionDailyStats.Get("merge"), 0);
+    EXPECT_EQ(MissionManager::missionWeeklyStats.Get("merge"), 4);
+}
+
+TEST_F(SaveTest, TellsNewDaysAndWeeksAcrossMonths) {
+    const struct {
+        const char* last;
+        const char* now;
+        bool newDay, newWeek;
+    } cases[] = {
+        {"2030-03-13", "2030-03-16", true, false}, // Wednesday to Saturday
+        {"2030-03-13", "2030-03-17", true, true},  // to Sunday
+        {"2030-03-13", "2030-03-21", true, true},
+        {"2030-03-31", "2030-04-03", true, false}, // Sunday to Wednesday; April has no 31st
+        {"2030-05-31", "2030-06-02", true, true},  // Friday to Sunday
+        {"2030-12-30", "2031-01-02", true, false},
+        {"2030-02-12", "2030-03-12", true, true},
+        {"2030-03-12", "2030-03-12T23:59:59", false, false},
+    };
+    for (const auto& [last, now, newDay, newWeek] : cases) {
+        RestartAt(last);
+        M::SaveGame();
+        RestartAt(now);
+        EXPECT_EQ(M::isFirstAccessInDay, newDay) << last << " to " << now;
+        EXPECT_EQ(M::isFirstAccessInWeek, newWeek) << last << " to " << now;
+    }
+
+    Store::DeleteAll();
+    RestartAt("2030-04-01");
+    EXPECT_TRUE(M::isFirstAccessInDay);
+}
+
+TEST_F(SaveTest, PlayingPastMidnightDoesNotUseUpTheNextDay) {
+    RestartAt("2030-08-31T23:00:00"); // a Saturday
+    WallClock::Set(WallClock::UnixMicroseconds() + std::int64_t{7200} * 1'000'000);
+    M::SaveGame();
+    RestartAt("2030-09-01T09:00:00");
+    EXPECT_TRUE(M::isFirstAccessInDay && M::isFirstAccessInWeek);
+}
+
+TEST_F(SaveTest, AnUnreadableValueCostsOnlyItself) {
+    Store::SetInt("user-coin", 77);
+    for (const char* key :
+         {"units-unlocked", "saved-unit-rewards-ingame", "auto-gen-level-troops-list",
+          "time-remain-spins", "last-time-access", "first-time-access", "key-count"}) {
+        Store::SetString(key, "rubbish");
+        Restart();
+        ExpectErrors({fmt::format("\"{}\": passing over \"rubbish\"", key)});
+        EXPECT_EQ(M::totalGold, 77);
+        EXPECT_EQ(M::unitsUnlocked.Get("SwordMan"), 1);
+        M::SaveGame();
+    }
+}
+
+TEST_F(SaveTest, UnknownTroopsAreLeftOut) {
+    Store::SetString("camp", "Orge-2,Dragon-1,Null-1,Archer-15");
+    Store::SetString("barrack", "Archer-1,Elf-2,Null,Orc-1");
+    Store::SetString("hero", "Nobody");
+    Restart();
+    ExpectErrors({"Dragon-1", "Elf-2"});
+    TroopList camp{Troop("Orc-2"), nullptr, nullptr, Troop("Archer-10")};
+    camp.resize(15);
+    EXPECT_EQ(M::campData, camp);
+    EXPECT_THAT(M::barrackData, ElementsAre(Troop("Orc-1"), Troop("Archer-1")));
+    EXPECT_EQ(M::heroData, HeroClass::Evan);
+}
+
+TEST_F(SaveTest, OneBadOfferDropsThemAll) {
+    Store::SetInt("last-day-open-shop-offer", DateTime::Now().DayOfYear());
+    for (const std::string bad : {"2-Orc", "x-Orc-1", "2-Dragon-1"}) {
+        Store::SetString("list-item-offer", "1-Archer-1," + bad);
+        Restart();
+        ExpectErrors({"Format String Offer Config is invalid", bad});
+        EXPECT_FALSE(M::listItemOffer);
+    }
+}
+
+TEST_F(SaveTest, StoredIndicesStayInsideTheirTables) {
+    for (const char* key : {"map-level", "boss-level", "attendance-day", "map-level-tower-hero"})
+        Store::SetInt(key, -4);
+    Restart();
+    EXPECT_THAT((std::array{M::level, M::bossLevel, M::attendanceDay, M::levelTH}),
+                testing::Each(0));
+
+    Store::SetInt("attendance-day", 7);
+    Store::SetInt("map-level-tower-hero", 9999);
+    Restart();
+    EXPECT_EQ(M::attendanceDay, 0);
+    EXPECT_EQ(M::levelPlaying, M::levelConfig.Count() - 1);
+    M::PassLevelBonus();
+    EXPECT_EQ(M::levelTH, M::levelConfig.Count() - 1);
+    EXPECT_EQ(M::backgroundIndex, 1);
+}
+
+TEST_F(SaveTest, LoadingAgainKeepsTheMilestonesClaimable) {
+    M::LoadGame();
+    M::ConfirmClaimReward(10);
+    EXPECT_TRUE(M::CheckCurrentLevelProgressClaim(10));
+}
+
+} // namespace
+
+} // namespace vex
