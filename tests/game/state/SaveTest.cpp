@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Store.h"
 #include "game/state/MissionManager.h"
+#include "game/state/save/DateExtensions.h"
 #include "game/state/save/SaveText.h"
 #include "support/GameTest.h"
 
@@ -34,6 +35,12 @@ TEST(SaveTextTest, RefusesWhatNoWriterMakes) {
         EXPECT_THROW(Rewritten<Counts>(text), DataError) << text;
     for (const char* text : {"5", "x|", "5|Orc"})
         EXPECT_THROW(Rewritten<ArmiesByLevel>(text), DataError) << text;
+}
+
+TEST_F(SaveTest, OnlyTheFirstDayOfAMonthFollowsTheDateGiven) {
+    RestartAt("2032-02-10");
+    EXPECT_EQ(DateExtensions::FirstDayOfMonth(DateTime::FromDate(2030, 7, 9)), "07/01/2030");
+    EXPECT_EQ(DateExtensions::LastDayOfMonth(DateTime::FromDate(2030, 7, 9)), "02/29/2032");
 }
 
 TEST_F(SaveTest, AFirstStartSavesTheDefaultsUnderTheirKeys) {
