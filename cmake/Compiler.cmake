@@ -12,7 +12,9 @@ set(CMAKE_CXX_FLAGS_DEBUG "-Og -g1 -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
 # GCC 12 reports overlaps that do not exist in ordinary string concatenation.
-add_compile_options(-Wall -Wextra -Werror -Wno-restrict -Wno-missing-field-initializers)
+# Warnings are errors in what ./check builds; a newer compiler's must not keep a player from playing.
+add_compile_options(-Wall -Wextra $<IF:$<CONFIG:Debug>,-Werror,-Wno-array-bounds> -Wno-restrict
+                    -Wno-missing-field-initializers)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 find_program(MOLD mold)
@@ -22,6 +24,6 @@ endif()
 
 if(VEXMARCH_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
-                      -fno-omit-frame-pointer)
+                      -fno-omit-frame-pointer -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
