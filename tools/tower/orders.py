@@ -1,0 +1,85 @@
+#!/usr/bin/python3
+"""Searches the tower levels: reports on each, and stores a winning order for the replay test."""
+
+import functools
+import json
+import pathlib
+
+from rules import Level
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+LEVELS = ROOT / "assets" / "levels"
+ORDERS = ROOT / "tests" / "game" / "tower" / "winning-orders.json"
+
+
+def read_records():
+    return [json.loads(file.read_text()) for file in sorted((LEVELS / "tower").glob("*.json"))]
+
+
+def find_order(level, result):
+    """The shortest list of [castle, floor] drops that ends in `result`, or None."""
+    orders = {level.start: []}
+    queue = [level.start]
+    for position in queue:
+        if position.result == result:
+            return orders[position]
+        for floor in () if position.result else level.fronts(position):
+            after = level.drop(position, floor)
+            if after not in orders:
+                orders[after] = [*orders[position], [position.castle, floor]]
+                queue.append(after)
+    return None
+
+
+def luck(level):
+    """The chance of a player who drops at random, but never to an instant death."""
+
+    @functools.cache
+    def chance(position):
+        if position.result:
+            return 1
+        steps = [level.drop(position, floor) for floor in level.fronts(position)]
+        alive = [step for step in steps if step.result != "lost"]
+        return sum(map(chance, alive)) / len(alive) if alive else 0
+
+    return chance(level.start)
+
+
+def weakest_enemy(fronts):
+    return min(fronts, key=lambda floor: (not fronts[floor].is_enemy, fronts[floor].point))
+
+
+def smallest_number(fronts):
+    return min(fronts, key=lambda floor: fronts[floor].point)
+
+
+def lowest_floor(fronts):
+    return min(fronts)
+
+
+HABITS = (weakest_enemy, smallest_number, lowest_floor)
+
+
+def wins_by(level, habit):
+    """Whether always dropping on the floor that `habit` picks wins the level."""
+    position = level.start
+    while not position.result:
+        position = level.drop(position, habit(level.fronts(position)))
+    return position.result == "won"
+
+
+def main():
+    orders = []
+    for index, level in enumerate(map(Level, read_records())):
+        order = find_order(level, "won")
+        if not order:
+            raise SystemExit(f"level {index} cannot be won")
+        orders.append(order)
+        habits = " ".join(habit.__name__ for habit in HABITS if wins_by(level, habit))
+        print(f"{index:2} {level.type:9} {len(order):2} drops, luck {luck(level):4.0%}  {habits}")
+    rows = ",\n".join(f"  {json.dumps(order)}" for order in orders)
+    ORDERS.write_text(f"[\n{rows}\n]\n")
+
+
+if __name__ == "__main__":
+    main()
