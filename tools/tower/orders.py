@@ -4,6 +4,7 @@
 import functools
 import json
 import pathlib
+import subprocess
 
 from rules import Level
 
@@ -77,8 +78,8 @@ def main():
         orders.append(order)
         habits = " ".join(habit.__name__ for habit in HABITS if wins_by(level, habit))
         print(f"{index:2} {level.type:9} {len(order):2} drops, luck {luck(level):4.0%}  {habits}")
-    rows = ",\n".join(f"  {json.dumps(order)}" for order in orders)
-    ORDERS.write_text(f"[\n{rows}\n]\n")
+    ORDERS.write_text(json.dumps(orders))
+    subprocess.run([ROOT / "tools" / "format_json.py", ORDERS], check=True)
 
 
 if __name__ == "__main__":

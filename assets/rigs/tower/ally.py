@@ -55,7 +55,7 @@ def bake(sheet):
     rig.bone("cage", "ground")
     rig.bone("fire", "ground", y=6)
     rig.slot("cage", reach=210)
-    rig.slot("fire", reach=100, alpha=0)
+    rig.slot("fire", reach=170, alpha=0)
     fire = "".join(at(x, 0, flame(), size) for x, size in ((-58, 0.62), (58, 0.56), (0, 0.36)))
     rig.skin("default", {**page(), "cage": cage(), "fire": fire})
     rig.skin("poppy", poppy())
