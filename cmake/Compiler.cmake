@@ -9,11 +9,11 @@ if(NOT CMAKE_BUILD_TYPE)
 endif()
 # Quick to compile, yet fast enough for scenarios that play minutes of the game.
 set(CMAKE_CXX_FLAGS_DEBUG "-Og -g1 -D_GLIBCXX_ASSERTIONS")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -Wno-array-bounds -Wno-stringop-overflow")
 
-# GCC 12 reports overlaps that do not exist in ordinary string concatenation.
+# GCC 12 reports overlaps and overflows that do not exist in ordinary string concatenation.
 # Warnings are errors in what ./check builds; a newer compiler's must not keep a player from playing.
-add_compile_options(-Wall -Wextra $<IF:$<CONFIG:Debug>,-Werror,-Wno-array-bounds> -Wno-restrict
+add_compile_options(-Wall -Wextra $<$<CONFIG:Debug>:-Werror> -Wno-restrict
                     -Wno-missing-field-initializers)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
