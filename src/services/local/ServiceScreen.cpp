@@ -1,5 +1,6 @@
 #include "services/local/ServiceScreen.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 
 namespace vex {
@@ -22,6 +23,7 @@ void ServiceScreen::OnDisabled() {
 void ServiceScreen::Answer(bool accepted) {
     if (Self().IsDoomed())
         return;
+    Audio::PlayOneShot(Sound::Named("click"));
     SetActive(false);
     Self().Destroy();
     onAnswered.Raise(accepted);
