@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/TypeName.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
 namespace vex {
@@ -10,12 +11,13 @@ namespace vex {
 template <class T>
 class Singleton : public Component {
 public:
-    /// The live copy. When no scene has placed one it is made now, with no field set.
+    /// The live copy. When no scene has placed one it is made now: from the template that
+    /// `T::kTemplate` names, or else with no field set.
     static T& Instance() {
         if (!_instance)
             _instance = World::Find<T>();
         if (!_instance)
-            World::Scene().AddChild(TypeName(typeid(T))).Add(std::make_unique<T>());
+            Make();
         return static_cast<T&>(*_instance);
     }
 
@@ -31,6 +33,13 @@ protected:
     }
 
 private:
+    static void Make() {
+        if constexpr (requires { T::kTemplate; })
+            Template::Load(T::kTemplate).Instantiate();
+        else
+            World::Scene().AddChild(TypeName(typeid(T))).Add(std::make_unique<T>());
+    }
+
     static inline Handle<Component> _instance;
 };
 

@@ -127,6 +127,7 @@ void World::EndFrame() {
             state.scene->name = *name;
             state.scene->SetSiblingIndex(0);
             state.scene->SetActive(true);
+            onSceneLoaded.Raise();
         });
         StartPending();
     }

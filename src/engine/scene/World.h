@@ -17,6 +17,8 @@ public:
     static bool IsUnloading();
     /// Raised after the old scene is gone and before the new one is built.
     static inline Event<> onSceneUnloaded;
+    /// Raised when the new scene has been created and enabled, before it starts.
+    static inline Event<> onSceneLoaded;
 
     /// The first `T` on an active node, or null.
     template <class T>

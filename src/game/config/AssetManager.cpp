@@ -13,6 +13,8 @@ int LargestGroupOf(UnitClass unitClass) {
     case Orc:
     case Cyclops:
     case IronTitan:
+    case Thor:
+    case Paladin:
         return 1;
     case Boomer:
     case Shotgun:

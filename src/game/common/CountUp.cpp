@@ -1,0 +1,33 @@
+#include "game/common/CountUp.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/core/Time.h"
+#include "engine/render/Label.h"
+
+namespace vex {
+
+Routine CountUp(int from, int to, int step, float seconds, std::function<void(int)> show) {
+    if (to <= from)
+        co_return;
+    const float distance = static_cast<float>(std::int64_t{to} - from);
+    const float interval = seconds / distance * static_cast<float>(step);
+    const bool everyFrame = interval < Time::Delta();
+    if (everyFrame)
+        step = Truncate(Time::Delta() * distance / seconds);
+    for (int number = from; number < to;) {
+        number = std::min(SaturatingAdd(number, std::max(step, 1)), to);
+        show(number);
+        co_await (everyFrame ? NextFrame() : Seconds(interval));
+    }
+}
+
+Routine CountUpAmount(Handle<Label> label, int from, int to, float seconds) {
+    const auto show = [label](int number) {
+        if (label)
+            label->text = "x" + std::to_string(number);
+    };
+    show(from);
+    co_await CountUp(from, to, 1, seconds, show);
+}
+
+} // namespace vex
