@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/battle/rules/RetryBoost.h"
+#include "game/state/Shared.h"
+
+namespace vex {
+
+class FightProgress;
+class Formation;
+class Image;
+class Label;
+class LoadingScreen;
+class TripleKey;
+
+/// The controller of the scene "InGame". It builds both armies and waits for the player's tap;
+/// the units then fight by themselves. When a side is gone it records and shows the result.
+class GamePlayScene : public Component, public GamePlaySceneShared {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Ignored for the scene's first frames, so that the tap that opened it starts nothing.
+    void TapToStartOnClick();
+    void PauseOnClick();
+    /// Plays the level again with an army that cannot lose.
+    void OnSuperGodStart();
+
+    /// The key bar's corner of the screen.
+    Node& GetRightConnorPos() const;
+    Formation* PlayerFormation() const { return _myFormation; }
+    /// Null in a boss fight.
+    Formation* BotFormation() const { return _botFormation; }
+
+private:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Before the fight
+    void OnInit();
+    void OnLoadFormation();
+    void LoadPlayerArmy();
+    void LoadLevelArmy();
+    void OnDisplayUI();
+    Routine GetReady();
+
+    // After the fight
+    void SummarizeResult();
+    Routine ShowLevelResult(Team winner);
+    void WinLevel();
+    void LoseLevel();
+
+    Handle<Formation> _myFormation;
+    Handle<Image> _background;
+    Handle<LoadingScreen> _mask;
+    Handle<Node> _mainCanvas;
+    /// Holds all that goes when the battle ends.
+    Handle<Node> _hud;
+    Handle<Node> _panelTapToStart;
+    Handle<Node> _panelRetryBuff;
+    Handle<Node> _panelSuperRetryBuff;
+    Handle<Node> _btnPause;
+    Handle<Label> _textLevel;
+    Handle<FightProgress> _fightProgressBar;
+    Handle<TripleKey> _tripleKey;
+
+    Handle<Formation> _botFormation;
+    /// The level being played. The model's moves on as soon as the win popup opens.
+    int _level = 0;
+    RetryBoost _boost;
+    bool _readyToStart = false;
+};
+
+} // namespace vex
