@@ -1,0 +1,7 @@
+#include "game/battle/projectiles/MusicNote.h"
+
+namespace vex {
+
+VEX_COMPONENT(MusicNote);
+
+} // namespace vex
