@@ -1,5 +1,6 @@
 #include "game/common/CountUp.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Time.h"
 #include "engine/render/Label.h"
@@ -11,9 +12,11 @@ Routine CountUp(int from, int to, int step, float seconds, std::function<void(in
         co_return;
     const float distance = static_cast<float>(std::int64_t{to} - from);
     const float interval = seconds / distance * static_cast<float>(step);
-    const bool everyFrame = interval < Time::Delta();
+    // A count may start while game time stands still, as it does under an ad.
+    const float frame = Time::Delta() > 0 ? Time::Delta() : Engine::kFrameSeconds;
+    const bool everyFrame = interval < frame;
     if (everyFrame)
-        step = Truncate(Time::Delta() * distance / seconds);
+        step = Truncate(frame * distance / seconds);
     for (int number = from; number < to;) {
         number = std::min(SaturatingAdd(number, std::max(step, 1)), to);
         show(number);

@@ -1,0 +1,14 @@
+#include "game/common/RoutineHost.h"
+
+#include "engine/scene/World.h"
+
+namespace vex {
+
+RoutineHandle RoutineHost::NewRoutine(Routine routine) {
+    static Handle<RoutineHost> host;
+    if (!host)
+        host = &World::Scene().AddChild("routine-host").Add<RoutineHost>();
+    return host->StartRoutine(std::move(routine));
+}
+
+} // namespace vex

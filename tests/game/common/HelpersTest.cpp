@@ -1,0 +1,130 @@
+#include "engine/animation/Rig.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
+#include "game/common/AnimationExtensions.h"
+#include "game/common/CameraShake.h"
+#include "game/common/DragHandler.h"
+#include "game/common/FlyTextDamage.h"
+#include "game/common/GameExtension.h"
+#include "game/common/LayerUtility.h"
+#include "game/common/SkeletonWidgetController.h"
+#include "game/common/SkinExtensions.h"
+#include "game/common/TrackerAttack.h"
+#include "support/PointerTest.h"
+
+namespace vex {
+
+namespace {
+
+using namespace GameExtension;
+using testing::ElementsAre;
+using HelpersTest = PointerTest;
+
+TEST_F(HelpersTest, ListsAndMapsSurviveTheirTextsAndBadTextsFailWhole) {
+    for (const char* text : {"", "5", "3,0,12"})
+        EXPECT_EQ(ParseData(ConvertListData(text, ',').value()), text);
+    EXPECT_EQ(ParseData(ConvertDictionaryData("b=1;a=2", ';', '=').value()), "b:1,a:2");
+    for (const char* text : {"1,", "1,,2", "x"})
+        EXPECT_FALSE(ConvertListData(text, ',')) << text;
+    for (const char* text : {"a", "a:x", "a:1,a:2"})
+        EXPECT_FALSE(ConvertDictionaryData(text, ',', ':')) << text;
+}
+
+TEST_F(HelpersTest, ListsAreReorderedInPlace) {
+    std::vector<int> list{1, 2};
+    EXPECT_THAT(Shuffle(list), ElementsAre(2, 1));
+    EXPECT_THROW(Swap(list, 0, 2), std::out_of_range);
+    list.push_back(3);
+    Sort(list, [](int item) { return -item; });
+    EXPECT_THAT(list, ElementsAre(3, 2, 1));
+}
+
+TEST_F(HelpersTest, ReadsLayerMasksAndTheCamerasView) {
+    EXPECT_TRUE(LayerUtility::IsInLayer(33, 2));
+    EXPECT_EQ(LayerUtility::GetLayerNumber(0b100100), 5);
+    EXPECT_EQ(LayerUtility::GetLayerNumber(0), 31);
+    EXPECT_THAT(LayerUtility::GetAllLayerIndices(static_cast<int>(0x80000009)),
+                ElementsAre(0, 3, 31));
+    EXPECT_TRUE(PointInCameraView({0, 5}));
+    EXPECT_FALSE(PointInCameraView({0, 7}));
+}
+
+TEST_F(HelpersTest, FloatingTextsRiseAndAreGoneAfterASecond) {
+    const Handle<Node> damage = &Template::Load("common/damage-text").Instantiate();
+    const Handle<Node> text = &Show(R"({"template": "common/fly-text"})");
+    damage->Require<FlyTextDamage>().Init({1, 0, 0, 1}, "12");
+    RunSeconds(0.6f);
+    EXPECT_THAT(damage->At("fly").LocalPosition(), IsNear(0, 3));
+    EXPECT_THAT(text->At("label").AnchoredPosition(), IsNear(0, 100));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(damage);
+    EXPECT_FALSE(text);
+}
+
+TEST_F(HelpersTest, AShakeHoldsItsGainForItsGameTime) {
+    const Camera& camera = Spawn(R"({"Camera": {}, "CameraShake": {}})").Require<Camera>();
+    CameraShake::Instance()->ShakeCamera(1.5f, 0.1f);
+    Time::SetScale(0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(camera.shake, 1.5f);
+    Time::SetScale(1);
+    RunSeconds(0.15f);
+    EXPECT_EQ(camera.shake, 0);
+}
+
+TEST_F(HelpersTest, APulseComesBackAndAClosedPanelHidesItsPopup) {
+    Node& popup = Show(R"({"scale": 2, "children": [{"name": "panel"}]})");
+    AnimationExtensions::AnimationScaleObject(popup, {3, 3}, true, 0.5f);
+    AnimationExtensions::AnimationClosePopup(popup, 0.2f);
+    RunSeconds(1.25f);
+    EXPECT_NEAR(popup.Scale().x, 2.5f, 0.05f);
+    EXPECT_FALSE(popup.IsActive());
+}
+
+TEST_F(HelpersTest, AttacksShareTheLastCallback) {
+    std::string calls;
+    AnimationExtension::Attack(0.1f, [&] { calls += "a"; });
+    AnimationExtension::Attack(0.2f, [&] { calls += "b"; });
+    RunSeconds(0.3f);
+    EXPECT_EQ(calls, "bb");
+}
+
+TEST_F(HelpersTest, AnItemComesLooseOnlyWhenHeldAndGoesBackOnRelease) {
+    Show(R"({"name": "above", "children": [{"name": "list", "template": "ui/scroll-row",
+        "children": [{"name": "item", "size": 200, "Group": {},
+            "DragHandler": {"customerScrollRect": "list", "dragParent": "above"}}]}]})");
+    RunFrames();
+    const Node& item = At("item");
+    const Vec2 place = At("above").ToWorld().Inverse().Point(item.Position());
+    Tap("item");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(DragHandler::IsCustomerDragged());
+
+    Press(place);
+    RunSeconds(0.5f);
+    Move({0, 400});
+    EXPECT_EQ(DragHandler::itemBeingDragged.Get(), &item);
+    EXPECT_NEAR(item.LocalPosition().y, 400, 1);
+    Release();
+    EXPECT_EQ(item.Parent(), &At("items"));
+    EXPECT_FALSE(DragHandler::IsCustomerDragged());
+}
+
+TEST_F(HelpersTest, ARigWidgetListsAndPausesItsAnimations) {
+    Node& chest = Show(R"({"Rig": {"rig": "props/chest", "animation": "idle", "speed": 3},
+                           "SkeletonWidgetController": {"skeletonAnim": "."}})");
+    auto& widget = chest.Require<SkeletonWidgetController>();
+    SkinExtensions::SetMixSkin(*widget.skeletonAnim, "gold", "no-such-skin");
+    EXPECT_TRUE(widget.CheckExistAniamtion("open"));
+    EXPECT_FALSE(widget.CheckExistAniamtion("Open"));
+    widget.PlayAnimationWithName("open");
+    EXPECT_FALSE(widget.IsAnimationPlaying("open"));
+    widget.PauseAnimation();
+    widget.ResumeAnimation();
+    EXPECT_EQ(widget.skeletonAnim->timeScale, 1);
+}
+
+} // namespace
+
+} // namespace vex
