@@ -83,8 +83,10 @@ void Formation::MatchPlayer(const Groups& open) {
     TroopList troops;
     for (const UnitGroup* group : open)
         troops.push_back(group->Data());
-    RecordArmy(MainModel::autoGenList, MainModel::level, troops);
-    MainModel::SaveGame();
+    // Any record that the level still has is one that could not be used.
+    std::erase_if(MainModel::autoGenList,
+                  [](const auto& record) { return record.first == MainModel::level; });
+    MainModel::UpdateAutoGenTroopLevel(MainModel::level, AsRecord(troops));
 }
 
 void Formation::MatchSimulatedPlayer(const Groups& open) {

@@ -26,17 +26,20 @@ std::optional<TroopList> FindRecordedArmy(const ArmiesByLevel& records, int leve
     return troops;
 }
 
-void RecordArmy(ArmiesByLevel& records, int level, const TroopList& troops) {
+CountList AsRecord(const TroopList& troops) {
     CountList pairs;
     for (const UnitGroupInfo* troop : troops)
         pairs.emplace_back(ToString(troop ? troop->unitClass : UnitClass::Null),
                            troop ? troop->level : 1);
+    return pairs;
+}
 
+void RecordArmy(ArmiesByLevel& records, int level, const TroopList& troops) {
     const auto record = std::ranges::find(records, level, &ArmiesByLevel::value_type::first);
     if (record == records.end())
-        records.emplace_back(level, std::move(pairs));
+        records.emplace_back(level, AsRecord(troops));
     else
-        record->second = std::move(pairs);
+        record->second = AsRecord(troops);
 }
 
 } // namespace vex
