@@ -17,9 +17,10 @@ LETTERS = tuple(zip("VEXMARCH", (-480, -350, -224, -62, 100, 232, 354, 488)))
 
 
 def army_camp(tones):
-    tents = place(buildings.ridge_tent(tones), (-1060, 130, 1))
-    tents += place(buildings.pavilion(tones), (-540, 90, 0.7), (-780, 200, 1.15))
-    return tents + place(buildings.banner(tones), (-390, 130, 0.75), (-560, 290, 1.2))
+    """Far back and to the side: the scene stands its troops in front."""
+    tents = place(buildings.ridge_tent(tones), (-1130, 150, 0.9))
+    tents += place(buildings.pavilion(tones), (-700, 50, 0.6), (-960, 70, 0.75))
+    return tents + place(buildings.banner(tones), (-200, 40, 0.45))
 
 
 def backdrop(rng):

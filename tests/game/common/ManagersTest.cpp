@@ -7,6 +7,7 @@
 #include "game/common/MessageManager.h"
 #include "game/common/MoneyManager.h"
 #include "game/common/RoutineHost.h"
+#include "game/hubs/GameController.h"
 #include "game/hubs/MainController.h"
 #include "game/loading/LoadingScene.h"
 #include "game/state/Shared.h"
@@ -153,6 +154,17 @@ TEST_F(LoadingTest, TheFirstSceneFollowsProgress) {
         MainModel::levelToPlayTHBeforeBackToMainMenu = threshold;
         EXPECT_STREQ(LoadingScene::FirstScene(), scene);
     }
+}
+
+TEST_F(LoadingTest, ATransitionBlocksInputAndLoadsTheSceneThatWasAskedForFirst) {
+    const Node& overlay = Template::Load("common/transition").Instantiate();
+    GameController::LoadSceneHome();
+    GameController::LoadSceneGame();
+    RunSeconds(1.6f);
+    EXPECT_TRUE(overlay.At("transition-blocker").IsActive());
+    EXPECT_NE(overlay.At("tip").Require<Label>().text, "");
+    RunSeconds(0.2f);
+    EXPECT_EQ(World::SceneName(), "Home");
 }
 
 TEST_F(LoadingTest, ATipNeverRepeatsUnlessThereIsNoOther) {

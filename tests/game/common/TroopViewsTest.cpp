@@ -66,6 +66,23 @@ TEST_F(UnitGroupTest, AScaleableGroupWaitsForALevelAndIsEmptyWithNothingToBecome
     EXPECT_EQ(group.Self().ChildCount(), 0);
 }
 
+TEST_F(UnitGroupTest, AScaleableGroupPrefersItsListsToThePlayersArmy) {
+    UnitGroup& mirror = Slot(R"("unitClass": "Scaleable")");
+    mirror.Set(4, {UnitClass::Orc});
+    EXPECT_EQ(mirror.Data(), Troop("Orc-4"));
+    EXPECT_EQ(mirror.health, Troop("Orc-4")->health);
+    EXPECT_EQ(mirror.Self().ChildCount(), 1);
+
+    std::set<UnitClass> drawn;
+    for (int draw = 0; draw < 12; ++draw) {
+        UnitGroup& listed = Slot(
+            R"("unitClass": "Scaleable", "customUnitClass": ["Witch"], "rareUnitClass": ["Ninja"])");
+        listed.Set(1, {UnitClass::Orc});
+        drawn.insert(listed.unitClass);
+    }
+    EXPECT_THAT(drawn, testing::UnorderedElementsAre(UnitClass::Witch, UnitClass::Ninja));
+}
+
 using ItemUnitInfoTest = GameTest;
 
 TEST_F(ItemUnitInfoTest, ShowsItsTroopAndOneMarkAtMost) {
