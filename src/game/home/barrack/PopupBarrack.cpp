@@ -180,6 +180,7 @@ void PopupBarrack::Display() {
 }
 
 void PopupBarrack::FillCell(Node& cell, int index) {
+    cell.name = "CellView" + std::to_string(index);
     cell.Require<ItemCellView>().SetData(MainModel::barrackData.at(index), index,
                                          *_parentTransformMove, _scroller->View(), *this);
     DecorateCell(cell, index);
