@@ -1,0 +1,97 @@
+#include "engine/animation/Rig.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/config/UnitClasses.h"
+#include "game/hubs/GameController.h"
+#include "support/TroopTest.h"
+
+#include <map>
+
+namespace vex {
+namespace {
+
+constexpr double kLongestBattle = 180;
+/// Longer than a stun, a pause between attacks and a hesitation together.
+constexpr float kLongestIdle = 5;
+
+std::vector<UnitClass> AllTroops() {
+    std::vector<UnitClass> all;
+    for (const Rarity rarity : {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary})
+        for (const UnitClass troop : UnitRarityPools::PoolOf(rarity))
+            all.push_back(troop);
+    return all;
+}
+
+class SlowTroopMatches : public TroopTest {
+protected:
+    /// Two groups a side, one behind the other and a row apart.
+    static void StageMatch(UnitClass player, UnitClass bot) {
+        const std::string ours = std::string(ToString(player)) + "-4";
+        const std::string theirs = std::string(ToString(bot)) + "-4";
+        ResetField();
+        Stage({{0, ours}, {6, ours}}, {{0, theirs}, {4, theirs}});
+    }
+
+    /// Now and then pauses the battle, with or without ordering the player's team skill first.
+    static void Disturb(UnitClass troop) {
+        if (Random::Range(0, 300) != 0)
+            return;
+        const std::string name(ToString(troop));
+        const bool hasTeamSkill = troop == UnitClass::SwordMan || troop == UnitClass::Archer ||
+                                  troop == UnitClass::IronGuard || troop == UnitClass::Pikeman;
+        if (hasTeamSkill && Random::Range(0, 2) == 0)
+            GameController::DoSkillTeamate(name);
+        else
+            GameController::ExpireSkillTeamate(name);
+        GameController::FreezeBattle();
+        RunFrames(Random::Range(1, 40));
+        GameController::UnFreezeBattle();
+    }
+
+    /// Runs the battle to its end, and gives the longest time for which a fighter stood idle.
+    static float Fight(UnitClass playerTroop) {
+        std::map<const Unit*, float> idle;
+        float longest = 0;
+        const double deadline = Time::Now() + kLongestBattle;
+        while (!Field().End() && Time::Now() < deadline) {
+            Disturb(playerTroop);
+            RunFrames();
+            for (const Unit* unit : Field().AllUnits()) {
+                const bool stands =
+                    Figure(*unit).Current().Name().find("idle") != std::string::npos ||
+                    Figure(*unit).Current().IsComplete();
+                const bool isIdle = stands && unit->GetState() != UnitState::Stun;
+                idle[unit] = isIdle ? idle[unit] + Time::Delta() : 0;
+                longest = std::max(longest, idle[unit]);
+            }
+        }
+        return longest;
+    }
+};
+
+TEST_F(SlowTroopMatches, EveryClassFightsEveryOtherToACleanEnd) {
+    constexpr std::array kSpeeds{1.f, 2.f, 4.f};
+    std::size_t match = 0;
+    for (const UnitClass player : AllTroops()) {
+        for (const UnitClass bot : AllTroops()) {
+            SCOPED_TRACE(std::string(ToString(player)) + " against " + std::string(ToString(bot)));
+            StageMatch(player, bot);
+            Time::SetScale(kSpeeds[match++ % kSpeeds.size()]);
+            Start();
+            EXPECT_LT(Fight(player), kLongestIdle);
+
+            const BattleField& field = Field();
+            ASSERT_TRUE(field.End());
+            Time::SetScale(4);
+            RunSeconds(3);
+            EXPECT_THAT(Leftovers(), testing::IsEmpty());
+            EXPECT_EQ(field.Self().ChildCount(),
+                      field.PlayerUnits().size() + field.BotUnits().size());
+        }
+        // Each class meets each speed as an enemy too.
+        ++match;
+    }
+}
+
+} // namespace
+} // namespace vex

@@ -1,0 +1,41 @@
+#include "support/TroopTest.h"
+
+#include "engine/animation/Rig.h"
+#include "engine/scene/World.h"
+#include "game/battle/projectiles/Arrow.h"
+#include "game/battle/unit/UnitView.h"
+
+namespace vex {
+
+Unit& TroopTest::PlaceTroop(std::string_view name, Team team, Vec2 at, int damage, int health) {
+    return Place("units/" + std::string(name), team, at, {.health = health, .damage = damage});
+}
+
+void TroopTest::RunAttacks(const Unit& unit, int count) {
+    const Subscription counting = Figure(unit).onEvent.Subscribe(
+        [&count](const TrackEntry&, const std::string&) { --count; });
+    EXPECT_TRUE(RunUntil([&] { return count == 0; })) << unit.ClassName() << " stopped attacking";
+}
+
+void TroopTest::Settle(Unit& unit) {
+    RunFrames(2);
+    unit.Stun(1000);
+    RunSeconds(2.5f);
+}
+
+Rig& TroopTest::Figure(const Unit& unit) {
+    return unit.Self().Require<UnitView>().Skeleton();
+}
+
+std::vector<std::string> TroopTest::Leftovers() {
+    std::vector<std::string> names;
+    for (const Node* node : World::Scene().Children()) {
+        // Of all that stands at the top of the bare field, only they have an order of their own.
+        const Arrow* arrow = node->Get<Arrow>();
+        if (node->order && (!arrow || arrow->IsFlying()))
+            names.push_back(node->name);
+    }
+    return names;
+}
+
+} // namespace vex

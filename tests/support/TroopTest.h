@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/BattleTest.h"
+
+namespace vex {
+
+class Rig;
+
+/// A staged fight that follows a shipped troop attack by attack.
+class TroopTest : public BattleTest {
+protected:
+    static constexpr int kHealth = 10000;
+
+    /// `name` is that of a template under "units/".
+    static Unit& PlaceTroop(std::string_view name, Team team, Vec2 at, int damage = 100,
+                            int health = kHealth);
+    /// Runs until that many of the unit's attacks have reached their "attack" event.
+    static void RunAttacks(const Unit& unit, int count);
+    /// Holds the unit back, and lets all that it has set off run its course.
+    static void Settle(Unit& unit);
+    static Rig& Figure(const Unit& unit);
+    /// The names of the projectiles and effects in the scene, landed arrows aside.
+    static std::vector<std::string> Leftovers();
+};
+
+} // namespace vex
