@@ -23,6 +23,7 @@ void InputField::Describe(Fields& fields) {
     Widget::Describe(fields);
     fields("text", _text);
     fields("maxLength", _maxLength);
+    fields("masked", _masked);
     fields("label", _label);
     fields("placeholder", _placeholder);
     fields("caret", _caret);
@@ -85,7 +86,8 @@ void InputField::OnLateUpdate() {
 }
 
 void InputField::Show() {
-    _label->text = _text;
+    _label->text =
+        _masked ? std::string(std::ranges::count_if(_text, BeginsCharacter), '*') : _text;
     if (_placeholder)
         _placeholder->SetActive(_text.empty());
 }

@@ -31,6 +31,8 @@ private:
     std::string _text;
     /// How many characters can be typed.
     int _maxLength = 200;
+    /// Shows a star for each character.
+    bool _masked = false;
     Handle<Label> _label;
     /// Shown while there is no text.
     Handle<Node> _placeholder;

@@ -25,8 +25,12 @@ void Popup::CloseOnClick() {
 }
 
 void Popup::Reopen(PopupData data) {
+    GiveWayTo(Type(), std::move(data));
+}
+
+void Popup::GiveWayTo(PopupType next, PopupData data) {
     SetActive(false);
-    MainController::OpenPopup(Type(), std::move(data));
+    MainController::OpenPopup(next, std::move(data));
 }
 
 } // namespace vex

@@ -26,6 +26,20 @@ protected:
     }
     /// Hides the popup and opens it with `data`, so that `OnEnabled` runs again. Nothing drains.
     void Reopen(PopupData data);
+    /// Gives way to the popup `next`, opened with the queue's first entry; closes if there is none.
+    template <class Queue>
+    void CloseOrShowNext(PopupType next, Queue& queue) {
+        if (queue.empty()) {
+            Close();
+            return;
+        }
+        PopupData entry = std::move(queue.front());
+        queue.pop_front();
+        GiveWayTo(next, std::move(entry));
+    }
+
+private:
+    void GiveWayTo(PopupType next, PopupData data);
 };
 
 } // namespace vex

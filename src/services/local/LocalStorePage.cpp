@@ -11,6 +11,10 @@ class LocalStorePage final : public StorePageService {
 public:
     void Open() override {
         const Settings& settings = Settings::Current();
+        if (settings.applicationId.empty()) {
+            Log::Warning("Unable to open URL, invalid OS");
+            return;
+        }
         if (settings.storeHost.empty()) {
             Log::Info("No store host is set: the store page stays closed");
             return;
