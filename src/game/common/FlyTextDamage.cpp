@@ -26,7 +26,7 @@ void FlyTextDamage::Init(Color color, std::string text) {
     Sequence(this)
         .Append(Tween::MoveLocalY(_textFly, _textFlyPosY, _flyDuration))
         .Join(Tween::Scale(_textFly, 1.3f * glm::abs(Self().Scale()), _flyDuration))
-        .Insert(0, Tween::Fade(_labelText, 0, _fadeDuration))
+        .Insert(0, Tween::Fade(_labelText, 0, _fadeDuration).SetEase(Ease::InQuad))
         .OnComplete([this] { Self().Destroy(); });
 }
 
