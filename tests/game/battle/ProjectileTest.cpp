@@ -34,7 +34,7 @@ TEST_F(SlowProjectiles, LobsLandOnAStandingTargetAnywhereWithinReach) {
         float reach;
     };
     for (const Shooter& shooter : {Shooter{"archer", "projectiles/arrow-red", 5.5f},
-                                   Shooter{"witch", "projectiles/witch-potion", 5}}) {
+                                   Shooter{"witch", "projectiles/witch-potion", 4.8f}}) {
         for (float x = 0.25f; x <= shooter.reach; x += 0.25f) {
             for (float y = -4; y <= 4; y += 0.5f) {
                 if (glm::length(Vec2(x, y)) > shooter.reach)

@@ -142,6 +142,17 @@ TEST_F(TroopSpecials, AnAngelHealsAnAllyAndNeverShootsHimAfterAStun) {
     EXPECT_EQ(Figure(angel).Current().Name(), "idle_2");
 }
 
+TEST_F(TroopSpecials, AngelsOfAGroupPassEachOtherOverWhenTheyHeal) {
+    Stage({{0, "IronGuard-1"}, {6, "Angel-2"}}, {{0, "IronGuard-1"}});
+    const UnitList& army = Field().PlayerUnits();
+    EXPECT_EQ(Field().FindAllyTarget(*army.back()), army.front());
+}
+
+TEST_F(TroopSpecials, ALegendaryEnemyWearsARigOfItsOwn) {
+    EXPECT_EQ(Figure(PlaceTroop("irontitan", Bot, {})).Data().Name(), "troops/irontitan-enemy");
+    EXPECT_EQ(Figure(PlaceTroop("irontitan", Player, {})).Data().Name(), "troops/irontitan");
+}
+
 TEST_F(TroopSpecials, APotionSplashesOnlyOverTheEnemyArmy) {
     for (const auto& [team, splash] : {std::pair(Player, 60), std::pair(Bot, 0)}) {
         ResetField();

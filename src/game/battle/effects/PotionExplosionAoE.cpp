@@ -23,7 +23,9 @@ void PotionExplosionAoE::OnTriggerEnter(Collider& other) {
     Unit* unit = BodyOwner(other);
     if (_team != Team::Bot || !unit || unit->GetTeam() != _team || unit->IsDead())
         return;
-    unit->GetDamage(_damage);
+    // The splash of a weak potion only slows, and should not show "-0".
+    if (_damage > 0)
+        unit->GetDamage(_damage);
     unit->GetSlow(kSlowPercentage, kSlowSeconds);
 }
 
