@@ -8,17 +8,23 @@
 namespace vex {
 
 Routine CountUp(int from, int to, int step, float seconds, std::function<void(int)> show) {
-    if (to <= from)
+    if (to > from)
+        co_await CountTo(from, to, step, seconds, std::move(show));
+}
+
+Routine CountTo(int from, int to, int step, float seconds, std::function<void(int)> show) {
+    if (to == from)
         co_return;
-    const float distance = static_cast<float>(std::int64_t{to} - from);
+    const float distance = std::abs(static_cast<float>(std::int64_t{to} - from));
     const float interval = seconds / distance * static_cast<float>(step);
     // A count may start while game time stands still, as it does under an ad.
     const float frame = Time::Delta() > 0 ? Time::Delta() : Engine::kFrameSeconds;
     const bool everyFrame = interval < frame;
     if (everyFrame)
         step = Truncate(frame * distance / seconds);
-    for (int number = from; number < to;) {
-        number = std::min(SaturatingAdd(number, std::max(step, 1)), to);
+    const std::int64_t stride = std::max(step, 1);
+    for (int number = from; number != to;) {
+        number = Saturate(number + std::clamp(std::int64_t{to} - number, -stride, stride));
         show(number);
         co_await (everyFrame ? NextFrame() : Seconds(interval));
     }

@@ -113,6 +113,14 @@ public:
     static inline Event<> onFallCutScene;
     static inline Event<> onShakeCutScene;
     static inline Event<> onPlayLevelCutSceneGirl;
+    /// The tower's scene answers these, though nothing in the game raises them yet.
+    static inline Event<int> onEarnGold;
+    static inline Event<> onShowRequireToPlay;
+    static inline Event<> onPlayLevelBonus;
+    static inline Event<> onPlayLevelSuperHard;
+    static inline Event<> onPlayLevelBean;
+    /// The power to add, and the sword.
+    static inline Event<int, int> onUpgradeChooseYourWeapon;
 
     static void WinGameTH();
     static void LoseGameTH();

@@ -1,0 +1,184 @@
+#include "game/tower/THGamePlayScene.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Time.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "game/common/AudioManager.h"
+#include "game/common/LoadingScreen.h"
+#include "game/hubs/GameController.h"
+#include "game/state/MainModel.h"
+#include "game/tower/board/BoardCamera.h"
+#include "game/tower/board/Castle.h"
+#include "game/tower/board/EnemyPool.h"
+#include "game/tower/cutscenes/CutSceneController.h"
+#include "game/tower/hero/BluePlayer.h"
+#include "game/tower/hud/KeyCount.h"
+#include "game/tower/hud/TutorialHand.h"
+
+namespace vex {
+
+using namespace GameConstant;
+
+VEX_COMPONENT(THGamePlayScene);
+
+void THGamePlayScene::Describe(Fields& fields) {
+    fields("blueCastles", blueCastles);
+    fields("objectCastle", _objectCastle);
+    fields("objectBean", _objectBean);
+    fields("castleSpacePhone", _castleSpacePhone);
+    fields("castleSpaceTablet", _castleSpaceTablet);
+    fields("scrollTime", _scrollTime);
+    fields("fadeDuration", _fadeDuration);
+    fields("camera", _camera);
+    fields("game", _game);
+    fields("gameBoss", _gameBoss);
+    fields("topMenu", _topMenu);
+    fields("textLevelIndex", _textLevelIndex);
+    fields("btnHome", _btnHome);
+    fields("btnSkip", _btnSkip);
+    fields("btnReplay", _btnReplay);
+    fields("keyCount", _keyCount);
+    fields("handTutorial", _handTutorial);
+    fields("fading", _fading);
+    fields("mask", _mask);
+    fields("screenWin", _screenWin);
+    fields("screenLose", _screenLose);
+    fields.Handler("HomeOnClick", this, &THGamePlayScene::HomeOnClick);
+    fields.Handler("ReplayOnClick", this, &THGamePlayScene::ReplayOnClick);
+    fields.Handler("SkipLevelOnClick", this, &THGamePlayScene::SkipLevelOnClick);
+}
+
+void THGamePlayScene::OnCreated() {
+    using Hub = GameController;
+    Listen(Hub::onWinCastle, &THGamePlayScene::WinCastle);
+    Listen(Hub::onWinGame, &THGamePlayScene::WinGame);
+    Listen(Hub::onLoseGame, &THGamePlayScene::LoseGame);
+    Listen(Hub::onReplayLevel, &Hub::LoadSceneGameTH);
+    Listen(Hub::onSkipLevel, &Hub::LoadSceneGameTH);
+    Listen(Hub::onMoveCameraToAlly, &THGamePlayScene::OnMoveCustomCamera);
+    Listen(Hub::onShowRequireToPlay, &THGamePlayScene::OnShowRequirePlayCondition);
+    for (Event<>* kind :
+         {&Hub::onPlayLevelBonus, &Hub::onPlayLevelSuperHard, &Hub::onPlayLevelBean})
+        Listen(*kind, &THGamePlayScene::OnShowTopMenu);
+    Listen(Hub::onShowStroke, [this] {
+        if (!redCastles.empty())
+            redCastles.front()->ShowStroke();
+    });
+    Listen(Hub::onHideStroke, [this] {
+        if (!redCastles.empty())
+            redCastles.front()->HideStroke();
+    });
+    Listen(Hub::onEarnGold, [this](int gold) { _goldEarned = SaturatingAdd(_goldEarned, gold); });
+    Listen(Hub::onClaimKeySpecial, [this] { _keyCount->Show(); });
+    Listen(CutSceneController::onUpdateRedCastle,
+           [this](const std::vector<Handle<Castle>>& castles) { redCastles = castles; });
+}
+
+void THGamePlayScene::OnStarted() {
+    AudioManager::Instance().StopAll();
+    AudioManager::Instance().Play(AUDIO_MUSIC_1);
+    Init();
+    if (GameController::isPlayChallenge)
+        _btnSkip->SetActive(false);
+
+    if (MainModel::IsLevelBoss()) {
+        _game->SetActive(false);
+        _gameBoss->SetActive(true);
+    } else {
+        OnBuildScene();
+        OnDisplayUI();
+    }
+}
+
+void THGamePlayScene::OnDestroyed() {
+    MainModel::SaveGame();
+}
+
+void THGamePlayScene::OnApplicationPause(bool) {
+    MainModel::SaveGame();
+}
+
+void THGamePlayScene::Init() {
+    // A new player's prologue in the tower ends with the first battle.
+    if (MainModel::levelTH >= MainModel::levelToPlayTHBeforeBackToMainMenu && MainModel::level <= 1)
+        World::LoadScene("InGame");
+    s_player = _game->GetInChildren<BluePlayer>();
+    s_lockInput = true;
+    _castleSpace = MainModel::IsTablet() ? _castleSpaceTablet : _castleSpacePhone;
+    _levelPlaying = MainModel::levelPlaying;
+    _timeStarted = Time::Now();
+}
+
+void THGamePlayScene::OnDisplayUI() {
+    _mask->TransiteIn();
+    FadeSceneIn();
+    Template::Load(fmt::format("bgs/bg-{}", MainModel::backgroundIndex))
+        .Instantiate(_camera->Background())
+        .SetSiblingIndex(0);
+    _textLevelIndex->text = fmt::format("Level {} - {}", _levelPlaying, _winType);
+    if (MainModel::IsTutorial())
+        for (Node* button : {_btnHome, _btnSkip, _btnReplay})
+            button->SetActive(false);
+}
+
+void THGamePlayScene::FadeSceneIn() {
+    _fading->SetAlpha(1);
+    Tween::Fade(_fading, 0, _fadeDuration).SetEase(Ease::Linear).OnComplete([this] {
+        PreviewCastles();
+    });
+}
+
+void THGamePlayScene::EndStartSequence() {
+    if (_levelPlaying > MainModel::levelShowChooseYourWeapon && !MainModel::IsLevelBonus()) {
+        _hasPopup = true;
+        GameController::OpenPopup(PopupType::ChooseWeapon);
+    }
+    if (MainModel::IsTutorial() && !redCastles.empty())
+        _handTutorial->Begin(*blueCastles.front(), *redCastles.front());
+    if (_winType == GOAL_SAVE_ALLY)
+        GameController::BeginTimeDieAlly(MainModel::IsLevelRescueAllyWithTime());
+    After(_hasPopup ? 0.25f : 0, [this] { s_lockInput = _hasPopup = false; });
+}
+
+void THGamePlayScene::OnShowRequirePlayCondition() {
+    if (GameController::isPlayChallenge || MainModel::LevelBeingPlayed().require.IsFree() ||
+        MainModel::IsChallengePaid(_levelPlaying))
+        return;
+    const bool bonus = MainModel::IsLevelBonus();
+    if (!bonus && !MainModel::IsLevelChallenge() && !MainModel::IsLevelBean())
+        return;
+    _hasPopup = true;
+    GameController::OpenPopup(bonus ? PopupType::LevelBonus : PopupType::LevelChallenge);
+}
+
+void THGamePlayScene::OnShowTopMenu() {
+    _topMenu->SetActive(true);
+}
+
+void THGamePlayScene::WinCastle() {
+    if (redCastles.empty()) {
+        Log::Error("============VevevCastle Mode: redCastles is empty");
+        return;
+    }
+    const Handle<Castle> taken = redCastles.front();
+    taken->OnLock();
+    taken->OnOccupied();
+    blueCastles.push_back(taken);
+    s_player->blueCastle = taken;
+    redCastles.erase(redCastles.begin());
+    EnemyPool::RemoveCastle();
+
+    if (!redCastles.empty()) {
+        redCastles.front()->OnUnlock();
+        ScrollToNextCastle();
+    } else if (CutSceneController::isAttackLevelCutScene) {
+        CutSceneController::HeroAttackBossGirl();
+    } else {
+        GameController::WinGameTH();
+    }
+}
+
+} // namespace vex

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/tower/occupants/Target.h"
+
+namespace vex {
+
+class Rig;
+class TrackEntry;
+
+/// A minion or a boss. It only plays its part in a fight: the hero works out the result.
+class RedEnemy : public Target {
+public:
+    enum class State { Idle, Attacking, Die };
+
+    void Describe(Fields& fields) override;
+    void Init(const SlotConfig& config, Color textHealthColor, int textPointLayer) override;
+    void Fade(float endValue, float duration) override;
+
+    bool IsBoss() const { return _isBoss; }
+    bool IsDie() const { return _state == State::Die; }
+    Rig& Figure() const { return *_figure; }
+
+    /// Back to the loop that its template starts with, unless it is dead.
+    void Idle();
+    void Attack();
+    /// Falls to the hero's animation of that name, in time with its blows.
+    virtual void BeHit(const std::string& animAttack);
+    void PlayAnimBloodEffect();
+    /// Gloats.
+    void Win();
+
+protected:
+    void OnStarted() override;
+    virtual const char* AttackAnimation() const;
+    virtual void OnAnimComplete(const TrackEntry& entry);
+
+private:
+    Routine IDie(std::string animAttack);
+
+    Handle<Rig> _figure;
+    Handle<Node> _effectBlood;
+    State _state = State::Idle;
+    bool _isBoss = false;
+};
+
+} // namespace vex
