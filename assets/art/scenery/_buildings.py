@@ -64,9 +64,13 @@ def hanging(tones):
     return cloth + device + line("M-20 80h40M-44 0h88", GOLD.base, 7)
 
 
-def banner(tones=BLUE):
+def banner_pole():
     pole = line("M0 0v-250", WOOD.shade, 9) + flat("M0-282l10 24l-10 12l-10-12z", GOLD.base)
-    return shadow(30) + pole + at(0, -232, hanging(tones))
+    return shadow(30) + pole
+
+
+def banner(tones):
+    return banner_pole() + at(0, -232, hanging(tones))
 
 
 def flame():
@@ -75,13 +79,15 @@ def flame():
     return glow(0, -36, 130, "#ffb531", 0.5) + layers + at(0, 0, flat(tongue, GOLD.light), 0.38)
 
 
-def campfire():
+def hearth():
+    """A ring of stones round two logs, without the flame."""
+
     def stones(*spots):
         return "".join(soft(disc(x, y, 17, 12), "#aab0c0", "#787e96", 3, -4) for x, y in spots)
 
     logs = line("M-40 4l78-20", WOOD.shade, 16) + line("M-38-16l78 20", WOOD.base, 16)
     front = stones((-60, 4), (60, 4), (-34, 18), (34, 18), (0, 22))
-    return stones((-48, -14), (48, -14)) + logs + at(0, -8, flame()) + front
+    return stones((-48, -14), (48, -14)) + logs + front
 
 
 def barrel():

@@ -11,22 +11,23 @@ DENSITY = 0.8
 
 
 def _camp():
-    """The furniture stays out of |x| < 560 below the fence, where the board lies."""
+    """The furniture stays out of |x| < 560 below the fence, where the board lies.
+
+    What moves is the rig `props/camp-life`.
+    """
     fence = buildings.palisade(38)
     return (
         at(-1420, 44, fence, 0.8)
         + at(560, 44, fence, 0.8)
-        + at(-470, -142, buildings.bunting(940))
-        + place(buildings.banner(), (-470, 60, 0.82), (470, 60, 0.82))
-        + place(buildings.ridge_tent(RED), (-960, 110, 0.85))
-        + place(buildings.ridge_tent(GOLD), (900, 110, 0.85))
-        + place(buildings.pavilion(), (-690, 130, 1), (680, 120, 0.9), (-1150, 400, 1.15))
+        + place(buildings.banner_pole(), (-470, 60, 0.82), (470, 60, 0.82))
+        + place(buildings.ridge_tent(RED), (-1000, 110, 0.85))
+        + place(buildings.ridge_tent(GOLD), (1130, 110, 0.85))
+        + place(buildings.pavilion(), (-620, 76, 0.62), (620, 76, 0.62), (-1150, 400, 1.15))
         + place(buildings.ridge_tent(), (1120, 380, 1.1))
-        + place(buildings.crate(), (-830, 200, 0.8), (850, 310, 0.9), (1150, 560, 1))
-        + place(buildings.barrel(), (-770, 220, 0.8), (915, 335, 0.9))
-        + place(buildings.weapon_rack(), (720, 300, 0.9))
-        + place(buildings.campfire(), (-720, 420, 1.05))
-        + place(buildings.target(), (790, 510, 1))
+        + place(buildings.crate(), (-1000, 200, 0.8), (1190, 560, 1))
+        + place(buildings.barrel(), (-950, 215, 0.8))
+        + place(buildings.weapon_rack(), (1060, 560, 0.9))
+        + place(buildings.target(), (-1090, 580, 1))
     )
 
 

@@ -1,0 +1,32 @@
+#include "game/home/menu/ButtonMission.h"
+
+#include "engine/render/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/config/GameConstant.h"
+#include "game/state/MissionManager.h"
+
+namespace vex {
+
+VEX_COMPONENT(ButtonMission);
+
+void ButtonMission::Describe(Fields& fields) {
+    fields("effect", _effect);
+    fields("progressBar", _progressBar);
+    fields("claimText", _claimText);
+    fields("button", _button);
+    fields("normal", _normal);
+    fields("claimed", _claimed);
+}
+
+void ButtonMission::ShowClaim(bool waits) {
+    _button->sprite = waits ? _claimed : _normal;
+    _claimText->SetActive(waits);
+    _effect->SetActive(waits);
+    _progressBar->SetActive(!waits);
+    const int needed =
+        MissionManager::missionLevel == 0 ? MissionManager::kFirstLevelExp : GameConstant::MAX_EXP;
+    _progressBar->SetValue(static_cast<float>(MissionManager::missionExp) /
+                           static_cast<float>(needed));
+}
+
+} // namespace vex
