@@ -75,7 +75,8 @@ void GameController::SkipLevel() {
         MainModel::PassLevelBonus();
     else
         UnlockNewLevelTH();
-    MainModel::SetLevelPlaying(MainModel::levelTH);
+    const bool wasLast = MainModel::levelPlaying == MainModel::levelConfig.Count() - 1;
+    MainModel::SetLevelPlaying(wasLast ? 0 : MainModel::levelTH);
     onSkipLevel.Raise();
 }
 

@@ -1,0 +1,47 @@
+#include "engine/core/Assets.h"
+#include "engine/core/Numbers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/config/StringExtensions.h"
+#include "game/tower/TowerTest.h"
+
+namespace vex {
+namespace {
+
+class SlowTowerLevels : public TowerTest {
+protected:
+    static void ExpectWhollyInView(const Node& floor) {
+        EXPECT_TRUE(Camera::View().Contains(floor.WorldRect().min) &&
+                    Camera::View().Contains(floor.WorldRect().max))
+            << floor.Path();
+    }
+};
+
+TEST_F(SlowTowerLevels, EachIsWonByItsStoredOrder) {
+    // Longer than a key takes to its lock, so the rescue time must also allow for some thought.
+    constexpr float pause = 1;
+    constexpr std::array<Vec2, 3> screens{{{1440, 1080}, {1920, 1080}, {2520, 1080}}};
+    const Json orders = Assets::LoadJson("../winning-orders.json");
+    ASSERT_EQ(Count(orders.Items()), MainModel::levelConfig.Count());
+
+    for (int level = 0; level < MainModel::levelConfig.Count(); ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Screen::SetSize(screens[level % screens.size()]);
+        Start(level);
+        for (const Json& drop : orders.Items()[level].Items()) {
+            const int castle = drop.Items()[0].AsInt();
+            const int floor = drop.Items()[1].AsInt();
+            RunSeconds(pause);
+            EXPECT_EQ(_wins, 0) << "won before the last drop";
+            ExpectWhollyInView(Floor(floor, castle));
+            Meet(floor, castle);
+        }
+        RunSeconds(pause);
+        EXPECT_EQ(_wins, 1);
+        EXPECT_EQ(_losses, 0);
+        EXPECT_EQ(ShownPower(), StringExtensions::FormatBigNumber(Hero().Health(), ","));
+    }
+}
+
+} // namespace
+} // namespace vex

@@ -1,0 +1,140 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Reach.h"
+#include "game/hubs/GameController.h"
+#include "game/tower/THGamePlayScene.h"
+#include "game/tower/TowerTest.h"
+#include "game/tower/board/Castle.h"
+#include "game/tower/board/FloorNode.h"
+#include "game/tower/hud/KeyCount.h"
+
+namespace vex {
+namespace {
+
+using TowerScene = TowerTest;
+
+constexpr char kTimedRescue[] = R"({
+    "goal": "Save ally", "player": {"point": 9}, "rescueAlly": {"time": 3}, "castles": [
+    {"floors": [{"slot2": {"type": "enemy-1", "point": 1}, "slot3": {"type": "ally"}}]}]})";
+
+bool IsBoardShown() {
+    return World::Find<THGamePlayScene>() != nullptr;
+}
+
+TEST_F(TowerScene, ADragThatNoFloorTakesPutsTheHeroBack) {
+    Start(2);
+    const Vec2 home = Hero().Position();
+    for (const Vec2& nowhere : {Vec2{5, 500}, Vec2{-50, -50}, Camera::WorldToScreen(home)}) {
+        DragHeroTo(nowhere);
+        EXPECT_THAT(Hero().Position(), IsNear(home.x, home.y));
+        EXPECT_THAT(Hero().Self().Scale(), IsNear(0.75f, 0.75f));
+    }
+
+    const Vec2 grip = Reach::PixelOf(Hero().Self()).value();
+    Input::Press(grip);
+    Input::Move(grip + Vec2{300, -100});
+    RunFrames();
+    const Vec2 carried = Camera::WorldToScreen(home) + Vec2{300, -100};
+    EXPECT_LT(glm::distance(Camera::WorldToScreen(Hero().Position()), carried), 0.5f);
+    Input::Cancel();
+    RunFrames();
+    EXPECT_THAT(Hero().Position(), IsNear(home.x, home.y));
+}
+
+TEST_F(TowerScene, FloorsLeftInQuickSuccessionAllMoveToTheHerosCastle) {
+    StartCastle(5, R"([{"slot3": {"type": "weapon", "point": 1}},
+        {"slot3": {"type": "weapon", "point": 1}}, {"slot3": {"type": "weapon", "point": 1}},
+        {"slot3": {"type": "enemy-1", "point": 1}}])");
+    for (const int floor : {0, 1, 2})
+        Meet(floor);
+    RunSeconds(1);
+
+    const auto heights = [](const Castle& castle) {
+        std::vector<float> all;
+        for (const FloorNode* floor : castle.floorNodes)
+            all.push_back(floor->Self().AnchoredPosition().y);
+        return all;
+    };
+    EXPECT_THAT(heights(*Hero().CurCasle()), testing::ElementsAre(148, 424));
+    EXPECT_THAT(heights(*Hero().blueCastle), testing::ElementsAre(148, 424, 700));
+}
+
+TEST_F(TowerScene, TheCountdownLosesTheLevel) {
+    StartLevel(kTimedRescue);
+    RunSeconds(3.3f);
+    EXPECT_FALSE(Hero().LockInput());
+    RunSeconds(0.4f);
+    EXPECT_TRUE(Hero().LockInput());
+    RunSeconds(0.7f);
+    EXPECT_EQ(_losses, 1);
+}
+
+TEST_F(TowerScene, WhenTimeRunsOutInTheWinningMoveTheFirstResultStands) {
+    // The hero needs about 1.4 s from the drop to the ally, who burns 4.2 s into the level.
+    for (const auto& [hesitation, keysPaid] : {std::pair{2.5f, 1}, {3.2f, 0}}) {
+        MainModel::keyCount = 0;
+        StartLevel(kTimedRescue);
+        RunSeconds(hesitation);
+        Drop(0);
+        RunUntil([this] { return _wins > 0 && _losses > 0; });
+        RunSeconds(3);
+        EXPECT_FALSE(IsBoardShown());
+        EXPECT_EQ(MainModel::keyCount, keysPaid);
+    }
+}
+
+TEST_F(TowerScene, AWinPaysOneKeyOrWhatTheBarOfThreeShows) {
+    const struct {
+        bool paysTheBar;
+        int owned;
+        int bar;
+        int after;
+    } cases[] = {{false, 1, 2, 2}, {true, 1, 2, 3}, {true, 8, 3, 11}};
+    for (const auto& [paysTheBar, owned, bar, after] : cases) {
+        MainModel::remoteConfigValue.setUpX2Key9Chest = paysTheBar;
+        MainModel::keyCount = owned;
+        StartCastle(5, R"([{"specialKey": true, "slot3": {"type": "enemy-1", "point": 1}}])");
+        const KeyCount& keys = *World::Find<KeyCount>();
+        Meet(0);
+        RunUntil([] { return !IsBoardShown(); });
+        EXPECT_EQ(keys.Value(), bar);
+        EXPECT_EQ(MainModel::keyCount, after);
+    }
+}
+
+TEST_F(TowerScene, ALostChallengeKeepsItsBoardAndSkipsForFree) {
+    StartCastle(1, R"([{"slot3": {"type": "enemy-1", "point": 1}}])", "superhard");
+    auto& skip = World::Scene().At("top-menu/btn-skip").Require<Button>();
+    Meet(0);
+    skip.Click();
+    EXPECT_EQ(MainModel::levelPlaying, 5);
+    RunSeconds(1.2f);
+    ExpectErrors({"PopupType is not set"});
+    EXPECT_TRUE(IsBoardShown());
+    skip.Click();
+    EXPECT_EQ(MainModel::levelPlaying, 6);
+}
+
+TEST_F(TowerScene, SkippingTheLastLevelStartsOver) {
+    Start(MainModel::levelConfig.Count() - 1);
+    GameController::SkipLevel();
+    RunSeconds(3);
+    EXPECT_THAT(Reach::Texts(), testing::Contains("Level 0 - Kill enemies"));
+}
+
+TEST_F(TowerScene, ABossLevelShowsAPanelThatLeadsHome) {
+    MainModel::levelConfig.levels.at(5).levelType = "boss";
+    MainModel::levelTH = MainModel::levelPlaying = 5;
+    World::LoadScene("HeroTowerMode");
+    RunSeconds(2);
+    const std::optional<Vec2> leave = Reach::PixelOf(World::Scene().At("btn-leave"));
+    ASSERT_TRUE(leave);
+    Input::Press(*leave);
+    Input::Release(*leave);
+    RunUntil([] { return World::SceneName() == "Home"; });
+}
+
+} // namespace
+} // namespace vex
