@@ -5,6 +5,7 @@
 #include "game/battle/rules/ArmyPower.h"
 #include "game/battle/rules/ArmyRecords.h"
 #include "game/battle/rules/ArmyStats.h"
+#include "game/state/TroopPower.h"
 #include "support/GameTest.h"
 
 #include <set>

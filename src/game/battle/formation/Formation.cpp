@@ -3,8 +3,8 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
-#include "game/battle/rules/ArmyPower.h"
 #include "game/common/UnitGroup.h"
+#include "game/state/TroopPower.h"
 
 #include <algorithm>
 

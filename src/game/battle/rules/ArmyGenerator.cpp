@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
-#include "game/battle/rules/ArmyPower.h"
 #include "game/config/GameConstant.h"
+#include "game/state/TroopPower.h"
 #include "game/state/model/ConfigModel.h"
 
 #include <algorithm>

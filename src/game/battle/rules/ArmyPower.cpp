@@ -2,31 +2,13 @@
 
 #include "game/state/MainModel.h"
 
-#include <cmath>
-
 namespace vex {
 
 namespace {
 
-constexpr float kGrowthPerLevel = 1.5f;
 constexpr int kLevelsPerStep = 10;
 
 } // namespace
-
-float CalculatePower(Rarity rarity, int level) {
-    const auto& factor = MainModel::remoteConfigValue.rarityPowerFactor;
-    const std::array factors{factor.common, factor.rare, factor.epic, factor.legendary};
-    return std::pow(kGrowthPerLevel, static_cast<float>(level)) *
-           factors.at(static_cast<std::size_t>(rarity));
-}
-
-float PowerOf(const TroopList& troops) {
-    float power = 0;
-    for (const UnitGroupInfo* troop : troops)
-        if (troop)
-            power += CalculatePower(troop->rarity, troop->level);
-    return power;
-}
 
 float GetDifficultyMultiplier(DifficultyType difficulty) {
     const auto& multiplier = MainModel::remoteConfigValue.difficulityMultiplier;

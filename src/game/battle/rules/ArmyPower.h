@@ -1,15 +1,10 @@
 #pragma once
 
 #include "game/config/Enums.h"
-#include "game/state/model/ArmyModel.h"
 
-// Power: the measure of strength from which the armies after the hand-made levels are generated.
+// How much power the armies after the hand-made levels are given.
 namespace vex {
 
-/// 1.5 to the power of the level, times the remote factor of the rarity.
-float CalculatePower(Rarity rarity, int level);
-/// Empty slots count for nothing.
-float PowerOf(const TroopList& troops);
 /// The enemy's power, as a multiple of the reference.
 float GetDifficultyMultiplier(DifficultyType difficulty);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "game/state/MainModel.h"
 #include "game/state/MissionManager.h"
+#include "game/state/TroopPower.h"
 
 namespace vex {
 
@@ -106,14 +107,7 @@ void ArmyModel::AddNewSpaces() {
 }
 
 float ArmyModel::GetCurrentFormationPower() {
-    const auto& rarities = MainModel::remoteConfigValue.rarityPowerFactor;
-    const std::array factors{rarities.common, rarities.rare, rarities.epic, rarities.legendary};
-    float power = 0;
-    for (const UnitGroupInfo* troop : campData)
-        if (troop)
-            power += factors[static_cast<int>(troop->rarity)] *
-                     std::pow(1.5f, static_cast<float>(troop->level));
-    return power;
+    return PowerOf(campData);
 }
 
 } // namespace vex
