@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Profile.h"
+#include "engine/storage/Settings.h"
 #include "engine/storage/Store.h"
 
 #include <fstream>
@@ -36,6 +37,12 @@ void Remote(Call& call) {
     values.Set(call.arguments[0], value.IsArray() || value.IsObject() ? value.Dump() : value);
     if (!(std::ofstream(Profile::PathOf(file)) << values.Dump() << std::endl))
         Fail("cannot write {}", file);
+}
+
+void Setting(Call& call) {
+    Json values = Json::Parse("{}");
+    values.Set(call.arguments[0], ValueOf(call.arguments[1]));
+    Read(Source{values}, Settings::Current());
 }
 
 void JumpClock(Call& call) {
@@ -78,6 +85,7 @@ void Restart(Call& call) {
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"preset KEY JSON", Preset},
     {"remote KEY JSON", Remote},
+    {"setting NAME JSON", Setting},
     {"flag NAME JSON",
      [](Call& call) { Flags::Set(call.arguments[0], ValueOf(call.arguments[1])); }},
     {"include FILE", [](Call& call) { call.driver.script.Include(call.arguments[0]); }},

@@ -37,7 +37,7 @@ def victory_crest():
     )
     return (
         mirrored(at(60, 20, wing()))
-        + mirrored(at(0, -6, emblems.sword(), 3.6, 42))
+        + mirrored(at(0, -6, emblems.sword(), 4.5, 40))
         + mirrored(laurel())
         + at(0, 10, emblems.shield(BLUE, GOLD), 2.5)
         + at(0, -122, props.crown(), 1.45)
