@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "game/common/PopupManager.h"
 #include "game/hubs/MainController.h"
+#include "game/state/Shared.h"
 #include "game/state/model/ConfigModel.h"
 
 namespace vex {
@@ -35,6 +36,8 @@ void Open(Call& call) {
     const std::optional<PopupType> type = ParseEnum<PopupType>(call.arguments[0]);
     if (!type)
         Fail("there is no PopupType {}", call.arguments[0]);
+    if (call.arguments.size() > 2)
+        PopupCongratulationShared::EnableBonusReward(call.arguments[2]);
     const bool hasData = call.arguments.size() > 1;
     MainController::OpenPopup(*type, hasData ? DataFor(*type, call.arguments[1]) : PopupData());
     if (!PopupManager::Instance() || !PopupManager::Instance()->Find(*type))
@@ -42,7 +45,7 @@ void Open(Call& call) {
     call.driver.RunSeconds(kOpeningSeconds);
 }
 
-[[maybe_unused]] const bool kAdded = AddCommands({{"open POPUP [DATA]", Open}});
+[[maybe_unused]] const bool kAdded = AddCommands({{"open POPUP [DATA] [BONUS-PLACEMENT]", Open}});
 
 } // namespace
 } // namespace vex

@@ -18,8 +18,6 @@
 namespace vex {
 namespace {
 
-constexpr int kGoldWorthSpending = 5000;
-
 bool HasNeverLost() {
     const Counts& losses = MainModel::trackLevelLose;
     return losses.Entries().empty() || losses == Counts{{"0", 0}};

@@ -24,8 +24,6 @@ namespace {
 
 constexpr int kBonusFactor = 3;
 constexpr int kBonusCoins = 10;
-constexpr int kGoldWorthSpending = 5000;
-constexpr int kLastLevelReportedByName = 100;
 
 bool NextButtonIsOn() {
     return MainModel::remoteConfigValue.showNextBtnOnComplete;
@@ -151,7 +149,7 @@ void PopupWin::HomeOnClick() {
 
 void PopupWin::NextOnClick() {
     AudioManager::Click();
-    if (MainModel::level <= kLastLevelReportedByName)
+    if (MainModel::level <= GameConstant::COUNT_TOTAL_LEVEL)
         TrackingManager::StartLevelXX(MainModel::level);
     TrackingManager::StartLevel(MainModel::level);
     BattleExits::ReportLevelStart();

@@ -2,6 +2,9 @@
 
 namespace vex {
 
+/// From this balance on, a result's home button urges the player to go and spend.
+inline constexpr int kGoldWorthSpending = 5000;
+
 /// The gold for beating a formation of `enemies` fighters that is worth `gold`.
 int VictoryGold(int gold, int enemies, int multiplier);
 

@@ -95,9 +95,9 @@ void PopupCongratulation::BuildNormalPage() {
 
 void PopupCongratulation::BuildOfferPage() {
     const float rowWidth = kPitch.x * static_cast<float>(_rewards.size());
-    Fit(*_rewardBonusGrid1->Parent(), {3 * rowWidth, kPitch.y});
+    Fit(*_rewardBonusGrid1->Parent(), {2 * rowWidth + kPitch.x, kPitch.y});
     SetX(*_rewardBonusGrid1, 0);
-    SetX(_rewardBonusGrid2->Self(), rowWidth);
+    SetX(_rewardBonusGrid2->Self(), (rowWidth + kPitch.x) / 2);
     for (const Reward& reward : _rewards) {
         _objectReward.Instantiate<ItemReward>(*_rewardBonusGrid1).Init(reward);
         _objectReward.Instantiate<ItemReward>(_rewardBonusGrid2->Self()).SetUpBonusReward(reward);
