@@ -20,9 +20,9 @@ using namespace GameConstant;
 constexpr float kStepToTurf = 84;
 /// What is kept in view above the highest floor: a roof with its flags, or just room for the HUD.
 constexpr float kRoofRoom = 340;
-constexpr float kLeafRoom = 200;
-/// With more castles to come, the view shifts by this much to show the next one.
-constexpr float kLookAhead = 200;
+constexpr float kLeafRoom = 270;
+/// The x in the middle between the hero and a beanstalk's farthest leaf.
+constexpr float kBeanMiddle = 1100;
 
 const char* SkinOfEnemyCastles(const std::string& levelType) {
     if (levelType == LEVEL_TYPE_BONUS)
@@ -92,9 +92,10 @@ void THGamePlayScene::FrameBoard() {
         const float foot = toBoard.Point(castle.Position()).y - ScrollAfter(index).y;
         top = std::max(top, foot + castle.Top());
     }
-    const float middle = blueCastles.front()->AnchoredPosition().x + _castleSpace / 2;
-    _camera->Frame(middle + (bean || redCastles.size() > 1 ? kLookAhead : 0),
-                   top + (bean ? kLeafRoom : kRoofRoom));
+    // A row shows the hero's castle, the front one and, to plan ahead, the next.
+    const float rowMiddle = blueCastles.front()->AnchoredPosition().x +
+                            (redCastles.size() > 1 ? _castleSpace : _castleSpace / 2);
+    _camera->Frame(bean ? kBeanMiddle : rowMiddle, top + (bean ? kLeafRoom : kRoofRoom));
 }
 
 Vec2 THGamePlayScene::ScrollAfter(int castles) const {
