@@ -124,6 +124,9 @@ void THGamePlayScene::ScrollToNextCastle() {
     }
     s_lockInput = true;
     ++_scrolls;
+    // The view is on its way to the ally, and stays there.
+    if (_rescueTimeIsUp)
+        return;
     _camera->Scroll(ScrollAfter(_scrolls), _scrollTime, [this] {
         s_lockInput = _rescueTimeIsUp;
         if (MainModel::IsTutorial())

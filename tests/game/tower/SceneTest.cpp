@@ -9,6 +9,7 @@
 #include "game/tower/board/Castle.h"
 #include "game/tower/board/FloorNode.h"
 #include "game/tower/hud/KeyCount.h"
+#include "game/tower/hud/TutorialHand.h"
 
 namespace vex {
 namespace {
@@ -59,6 +60,46 @@ TEST_F(TowerScene, FloorsLeftInQuickSuccessionAllMoveToTheHerosCastle) {
     };
     EXPECT_THAT(heights(*Hero().CurCasle()), testing::ElementsAre(148, 424));
     EXPECT_THAT(heights(*Hero().blueCastle), testing::ElementsAre(148, 424, 700));
+}
+
+TEST_F(TowerScene, TheHandPointsAtEachNextFloorOfTheFirstTwoLevels) {
+    const auto expectGestureTo = [](const Node& floor) {
+        const TutorialHand* hand = World::Find<TutorialHand>();
+        ASSERT_TRUE(hand);
+        RunUntil([&] { return glm::distance(hand->Position(), floor.Position()) < 0.01f; });
+    };
+    Start(0);
+    DragHeroTo({5, 500});
+    expectGestureTo(Floor(0));
+    Meet(0);
+    expectGestureTo(Floor(1));
+    Meet(1);
+    EXPECT_FALSE(World::Find<TutorialHand>());
+
+    Start(1);
+    for (int castle = 0; castle < 3; ++castle) {
+        expectGestureTo(Floor(0, castle));
+        Meet(0, castle);
+    }
+    EXPECT_FALSE(World::Find<TutorialHand>());
+
+    Start(2);
+    DragHeroTo({5, 500});
+    EXPECT_FALSE(World::Find<TutorialHand>());
+}
+
+TEST_F(TowerScene, TimeRunningOutPansToTheAllysCastleAndKeepsTheHeroStill) {
+    StartLevel(R"({"goal": "Save ally", "player": {"point": 9}, "rescueAlly": {"time": 1},
+        "castles": [{"floors": [{"slot3": {"type": "enemy-1", "point": 1}}]},
+                    {"floors": [{"slot3": {"type": "enemy-1", "point": 1}}]},
+                    {"floors": [{"slot3": {"type": "ally"}}]}]})");
+    const Vec2 front = Floor(0).Position();
+    RunSeconds(0.8f);
+    // The scroll to the next castle ends after the time is up.
+    Drop(0);
+    RunUntil([this] { return _losses > 0; });
+    EXPECT_TRUE(Hero().LockInput());
+    EXPECT_THAT(Floor(0, 2).Position(), IsNear(front.x, front.y));
 }
 
 TEST_F(TowerScene, TheCountdownLosesTheLevel) {

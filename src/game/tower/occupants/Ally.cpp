@@ -29,6 +29,9 @@ void Ally::Init(const SlotConfig& config, Color textHealthColor, int textPointLa
 }
 
 void Ally::Cheer() {
+    // The hero may come just as the flames rise.
+    _effectBurn->SetActive(false);
+    _skeleton->SetAlpha(1);
     _skeleton->Play(ANIM_PLAYER_RESCURE, true);
     Self().SetScale(Self().Scale() * Vec2{-1, 1});
 }
