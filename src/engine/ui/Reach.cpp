@@ -91,6 +91,8 @@ std::vector<Control> Controls() {
 }
 
 std::optional<Vec2> PixelOf(const Node& node) {
+    if (!Input::IsEnabled())
+        return std::nullopt;
     const PointerTargets targets;
     const auto itself = [&](Node& hit) { return &hit == &node; };
     const auto inside = [&](Node& hit) { return hit.IsWithin(node); };

@@ -56,8 +56,13 @@ void TutorialPointer::OnLateUpdate() {
         return;
     _cloneObj->SetPosition(_target->Position());
     _cloneObj->SetScale(WorldScale(*_target) / WorldScale(*_stage));
-    for (Node* follower : _followers)
-        follower->SetPosition(_target->WorldRect().Center());
+    // The hand reaches in from the middle of the screen, so that no edge cuts it off.
+    const Vec2 spot = _target->WorldRect().Center();
+    const bool isOnRight = spot.x > Self().WorldRect().Center().x + 1;
+    for (Node* follower : _followers) {
+        follower->SetPosition(spot);
+        follower->SetScale({isOnRight ? -1 : 1, 1});
+    }
 }
 
 } // namespace vex
