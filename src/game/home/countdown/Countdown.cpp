@@ -32,7 +32,8 @@ Routine Countdown::ICountTime() {
 void Countdown::OnDisplay() {
     const int seconds = CatchUp();
     const bool wasFree = std::exchange(_isFree, seconds <= 0);
-    _textCount->text = _isFree ? _freeText : Cooldowns::ClockText(seconds);
+    if (_textCount)
+        _textCount->text = _isFree ? _freeText : Cooldowns::ClockText(seconds);
     if (_isFree && !wasFree)
         OnAvailable();
 }

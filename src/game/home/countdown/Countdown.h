@@ -28,6 +28,7 @@ private:
     void OnApplicationPause(bool) override { OnDisabled(); }
     Routine ICountTime();
 
+    /// Without one it only keeps the model up to date.
     Handle<Label> _textCount;
     std::string _freeText;
     bool _isFree = false;

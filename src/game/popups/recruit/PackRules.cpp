@@ -1,0 +1,132 @@
+#include "game/popups/recruit/PackRules.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/core/Random.h"
+#include "game/home/menu/ChestSkins.h"
+#include "game/state/MainModel.h"
+#include "game/state/rewards/RandomTroop.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace vex::PackRules {
+
+namespace {
+
+using enum PackType;
+
+constexpr int kGoldFirstPrice = 50;
+constexpr int kGoldPriceStep = 5;
+constexpr int kGoldTopPrice = 100;
+/// The first opens favour classes that the player owns, so that there is something to merge.
+constexpr int kFamiliarOpens = 3;
+constexpr int kQuickPity = 10;
+constexpr int kSilverLegendaryChestLevel = 2;
+
+constexpr RarityRatios kSurelyRare{0, 1, 0, 0};
+constexpr RarityRatios kSurelyEpic{0, 0, 1, 0};
+constexpr RarityRatios kSurelyLegendary{0, 0, 0, 1};
+constexpr RarityRatios kQuickBronzeOdds{0.85f, 0.15f, 0, 0};
+constexpr RarityRatios kQuickSilverOdds{0.75f, 0.25f, 0, 0};
+
+int& OpensOf(PackType type) {
+    if (type == COMMON)
+        return MainModel::nTimeOpenPackBronze;
+    return type == RARE ? MainModel::nTimeOpenPackSilver : MainModel::nTimeOpenPackGold;
+}
+
+const RecruitCampChestConfig& ChestOf(PackType type) {
+    const RecruitCampConfig& camp = MainModel::recruitCampConfig;
+    if (type == COMMON)
+        return camp.bronzeChest;
+    return type == RARE ? camp.silverChest : camp.goldChest;
+}
+
+int CountOpen(PackType type) {
+    return OpensOf(type) = SaturatingAdd(OpensOf(type), 1);
+}
+
+const UnitGroupInfo* DrawFirstTroop() {
+    MainModel::OpenFirstUnitPack();
+    return MainModel::GetUnitGroupInfoFromSystem(UnitClass::Archer, 1);
+}
+
+const UnitGroupInfo* Draw(const RarityRatios& odds, int level, bool isBaseOnCamp) {
+    RandomTroop troop;
+    static_cast<RarityRatios&>(troop) = odds;
+    troop.level = level;
+    return troop.Generate(true, isBaseOnCamp);
+}
+
+RarityRatios CampOdds(PackType type, int open) {
+    const RecruitCampChestConfig& chest = ChestOf(type);
+    if (type != COMMON && open % chest.pity.at(ChestLevel()) == 0)
+        return type == RARE ? kSurelyEpic : kSurelyLegendary;
+    const RarityConfig& odds = chest.rarityConfig.at(ChestLevel());
+    return {odds.common / 100, odds.rare / 100, odds.epic / 100, odds.legendary / 100};
+}
+
+} // namespace
+
+int ChestLevel() {
+    return MainModel::recruitCampConfig.GetCurrentChestLevel(MainModel::level);
+}
+
+std::string ChestSkin(PackType type, int chestLevel) {
+    constexpr std::array kMetals{"bronze", "sliver", "gold"};
+    return vex::ChestSkin(kMetals.at(static_cast<std::size_t>(type)), chestLevel);
+}
+
+int CampPrice(PackType type) {
+    if (type == EPIC) {
+        const int rise = SaturatingMultiply(kGoldPriceStep, OpensOf(type));
+        return std::min(SaturatingAdd(kGoldFirstPrice, rise), kGoldTopPrice);
+    }
+    const ListPricePackConfig& prices = MainModel::listPricePackConfig;
+    return prices.NextPrice(type == COMMON ? prices.bronzePackConfigs : prices.silverPackConfigs,
+                            OpensOf(type));
+}
+
+std::string CampOddsText(PackType type) {
+    const RarityConfig& odds = ChestOf(type).rarityConfig.at(ChestLevel());
+    if (type == EPIC || (type == RARE && ChestLevel() >= kSilverLegendaryChestLevel))
+        return fmt::format("{}% EPIC / {}% LEGENDARY", odds.epic, odds.legendary);
+    return fmt::format("{}% RARE / {}% EPIC", odds.rare, odds.epic);
+}
+
+int OpensUntilGuarantee(PackType type) {
+    const int pity = ChestOf(type).pity.at(ChestLevel());
+    return pity - OpensOf(type) % pity;
+}
+
+const UnitGroupInfo* DrawCampTroop(PackType type) {
+    const int open = CountOpen(type);
+    if (MainModel::isFirstTimeOpenUnitPack)
+        return DrawFirstTroop();
+
+    const UnitGroupInfo* troop = Draw(CampOdds(type, open), 1, open <= kFamiliarOpens);
+    if (!MainModel::unitsUnlocked.Contains(ToString(troop->unitClass)))
+        return troop;
+    const auto [lowest, highest] = ChestOf(type).levelConfig.at(ChestLevel()).Of(troop->rarity);
+    const int level =
+        std::clamp(Random::Range(lowest, highest + 1), 1, GameConstant::MAX_UNIT_LEVEL);
+    return MainModel::GetUnitGroupInfoFromSystem(troop->unitClass, level);
+}
+
+const UnitGroupInfo* DrawQuickTroop(PackType type) {
+    const int open = CountOpen(type);
+    if (MainModel::isFirstTimeOpenUnitPack)
+        return DrawFirstTroop();
+
+    const bool isGuaranteed = open % kQuickPity == 0;
+    const bool isBaseOnCamp = open <= kFamiliarOpens || open % kFamiliarOpens == 0;
+    if (type == COMMON)
+        return Draw(isGuaranteed ? kSurelyRare : kQuickBronzeOdds, 1, isBaseOnCamp);
+    return Draw(isGuaranteed ? kSurelyEpic : kQuickSilverOdds, 2, isBaseOnCamp);
+}
+
+bool OffersBonus(PackType type, const UnitGroupInfo& troop) {
+    return type == COMMON && troop.rarity == Rarity::Rare;
+}
+
+} // namespace vex::PackRules
