@@ -114,7 +114,7 @@ bool AudioManager::IsPlaying(std::string_view name) {
 
 void AudioManager::VolumeSound(std::string_view name, float value) {
     if (AudioSource* source = GetSound(name))
-        source->volume = value;
+        source->volume = value * (source->sound.IsMusic() ? _musicVolume : _soundVolume);
 }
 
 } // namespace vex

@@ -35,7 +35,7 @@ public:
     void StopMusic();
     /// Only for music; any other name logs a warning.
     bool IsPlaying(std::string_view name);
-    /// Holds until the setting is next applied.
+    /// Holds until the setting is next applied. What is muted stays so.
     void VolumeSound(std::string_view name, float value);
 
 private:

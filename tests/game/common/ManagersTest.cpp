@@ -32,6 +32,7 @@ TEST_F(AudioManagerTest, TheTwoSettingsActApartAndAMutedSoundStillPlays) {
     EXPECT_EQ(audio.GetSound("bg-home")->volume, 1);
 
     audio.VolumeSound("click", 0.5f);
+    EXPECT_EQ(audio.GetSound("click")->volume, 0);
     audio.MuteMusic();
     audio.TurnOnSound();
     EXPECT_EQ(audio.GetSound("click")->volume, 1);
