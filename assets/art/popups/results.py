@@ -30,14 +30,13 @@ def laurel():
 
 
 def victory_crest():
-    """A crowned and winged shield over crossed swords."""
+    """A crowned and winged shield in a laurel wreath."""
     glints = "".join(
         at(x, y, sparkle(size))
         for x, y, size in ((-120, -150, 20), (150, -160, 26), (236, 60, 16), (-240, 44, 22))
     )
     return (
         mirrored(at(60, 20, wing()))
-        + mirrored(at(0, -6, emblems.sword(), 4.5, 40))
         + mirrored(laurel())
         + at(0, 10, emblems.shield(BLUE, GOLD), 2.5)
         + at(0, -122, props.crown(), 1.45)
