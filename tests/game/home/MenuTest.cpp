@@ -1,0 +1,89 @@
+#include "engine/render/Image.h"
+#include "game/home/menu/MenuRules.h"
+#include "game/state/MissionManager.h"
+#include "support/EventRecorder.h"
+#include "support/HomeTest.h"
+
+namespace vex {
+namespace {
+
+class MenuTest : public HomeTest {
+protected:
+    static bool HasSprite(std::string_view path, std::string_view sprite) {
+        return At(path).Require<Image>().sprite == Sprite::Named(sprite);
+    }
+};
+
+TEST_F(MenuTest, AButtonShowsOnceItsLevelIsPassed) {
+    using enum FeatureType;
+    for (const auto& [feature, level] : {std::pair{Camp, 1},
+                                         {Book, 2},
+                                         {Shop, 2},
+                                         {IdleReward, 3},
+                                         {Spin, 5},
+                                         {Mission, 10},
+                                         {BossFight, 15},
+                                         {Tower, 20}}) {
+        MainModel::level = level;
+        EXPECT_FALSE(MenuRules::HasButton(feature)) << ToString(feature);
+        ++MainModel::level;
+        EXPECT_TRUE(MenuRules::HasButton(feature)) << ToString(feature);
+    }
+}
+
+TEST_F(MenuTest, ButtonsAndDotsFollowTheGame) {
+    Settle(20);
+    MainModel::totalGold = 1999;
+    MainModel::heroUnlocked = {};
+    Load();
+    RunFrames();
+    EXPECT_EQ(At("btn-boss").AnchoredPosition().x, At("btn-daily").AnchoredPosition().x);
+    const auto appears = [](const char* path, const Callback& change) {
+        EXPECT_FALSE(Shows(path)) << path;
+        change();
+        EXPECT_TRUE(Shows(path)) << path;
+    };
+    appears("btn-camp/icon-notice", [] { MainController::OpenMoneyTreasure(1, true); });
+    appears("btn-hero", MainController::UnlockHero);
+    appears("btn-barrack", [] {
+        MainModel::UnlockFeatureBarrack();
+        MainController::UnlockNewFeature();
+    });
+    appears("btn-mission/claim", [] {
+        MissionManager::missionLevel = 2;
+        MainController::onClaimPassReward.Raise();
+    });
+    EXPECT_TRUE(Shows("btn-skin"));
+    MainController::UpdateSkin(SkinType::Jinglet);
+    EXPECT_FALSE(Shows("btn-skin"));
+}
+
+TEST_F(MenuTest, TheProgressBarShowsTheCurrentTenLevels) {
+    Settle(20);
+    Load();
+    EXPECT_EQ(At("dot-9/dot").Scale().x, 1.5f);
+    EXPECT_TRUE(HasSprite("dot-9/reward", "ui/icons/chest-epic"));
+    EXPECT_TRUE(HasSprite("dot-4/reward", "ui/icons/chest-normal"));
+    EXPECT_FALSE(Shows("dot-0/box"));
+    EXPECT_TRUE(Shows("difficulty") && HasSprite("difficulty", "home/menu/plate-very-hard"));
+
+    Settle(21);
+    Load();
+    EXPECT_EQ(At("dot-0/dot").Scale().x, 1.5f);
+    EXPECT_FALSE(Shows("difficulty"));
+}
+
+TEST_F(MenuTest, OnlyTheFirstHundredLevelsHaveAnEventOfTheirOwn) {
+    for (const int level : {100, 101}) {
+        Settle(level);
+        Arrive();
+        EventRecorder events;
+        Tap("btn-play");
+        const std::vector<std::string> names = events.TakeNames();
+        EXPECT_EQ(std::ranges::count(names, "LEVEL_START"), 1);
+        EXPECT_EQ(std::ranges::count(names, "LEVEL_START_" + std::to_string(level)), level == 100);
+    }
+}
+
+} // namespace
+} // namespace vex
