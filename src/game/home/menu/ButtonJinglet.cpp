@@ -14,6 +14,7 @@ public:
     void Describe(Fields& fields) override {
         fields("childRect", _childRect);
         fields("light", _light);
+        fields("introductionOrder", _introductionOrder);
     }
 
 private:
@@ -39,6 +40,7 @@ private:
         co_await Seconds(0.1f);
         co_await Until([] { return PopupManager::nPopupOpening() <= 0; });
         Tween::KillAll(_childRect);
+        _childRect->order = _introductionOrder;
         _childRect->SetScale(2);
         _childRect->SetPosition(Self().Parent()->WorldRect().Center());
         _childRect->SetActive(true);
@@ -47,12 +49,15 @@ private:
             .SetEase(Ease::InBack)
             .SetDelay(kShineSeconds)
             .SetUnscaled()
-            .OnStart([this] { _light->SetActive(false); });
+            .OnStart([this] { _light->SetActive(false); })
+            .OnComplete([this] { _childRect->order.reset(); });
         Tween::Scale(_childRect, 1, 1).SetDelay(kShineSeconds).SetUnscaled();
     }
 
     Handle<Node> _childRect;
     Handle<Node> _light;
+    /// Lifts the icon over the camp while it is away from its place.
+    int _introductionOrder = 0;
 };
 
 VEX_COMPONENT(ButtonJinglet);

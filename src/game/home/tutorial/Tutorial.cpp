@@ -53,7 +53,8 @@ Routine Tutorial::PlayPointButtonFeatureRoutine(FeatureType feature) {
 
 void Tutorial::OnForceBuyUnitPack(bool active) {
     if (!active) {
-        EndStep();
+        // Not any step: the pointer at a barrack that a pack has just opened must outlast it.
+        EndForcedPurchase();
         return;
     }
     if (isOn)
