@@ -41,7 +41,7 @@ void ForgetTheRun() {
             PopupChestUnlockUnitShared::unitUnlockQueue, PopupMysteryChestShared::isShowFirstTime,
             PopupFlashTroopShared::isMergeFlashTroop, PopupSpinShared::currentPage,
             PopupSpinShared::lastTimeAlive, UnitPackShared::isAvailable,
-            UnitPackShared::lastTimeAlive, UnitPackShared::countGettingAdsCoin>();
+            UnitPackShared::lastTimeAlive>();
 }
 
 /// Takes the values to restore before any test can change them.

@@ -4,6 +4,8 @@
 #include "drive/Failure.h"
 #include "drive/SavedValue.h"
 #include "engine/core/Flags.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Template.h"
@@ -82,6 +84,14 @@ void Restart(Call& call) {
     call.driver.Restart();
 }
 
+void Seed(Call& call) {
+    const std::optional<int> seed = ParseInt(call.arguments[0]);
+    if (!seed)
+        Fail("\"{}\" is not a whole number", call.arguments[0]);
+    call.driver.Game();
+    Random::Seed(static_cast<std::uint64_t>(*seed));
+}
+
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"preset KEY JSON", Preset},
     {"remote KEY JSON", Remote},
@@ -91,6 +101,7 @@ void Restart(Call& call) {
     {"include FILE", [](Call& call) { call.driver.script.Include(call.arguments[0]); }},
     {"wait SECONDS", [](Call& call) { call.driver.RunSeconds(SecondsOf(call.arguments[0])); }},
     {"clock +SECONDS", JumpClock},
+    {"seed NUMBER", Seed},
     {"spawn TEMPLATE [PARENT]", Spawn},
     {"background", [](Call& call) { call.driver.Game().SetBackground(true); }},
     {"foreground", [](Call& call) { call.driver.Game().SetBackground(false); }},

@@ -77,8 +77,6 @@ struct UnitPackShared {
     static inline bool isAvailable = false;
     /// The ticks from which that countdown catches up.
     static inline std::int64_t lastTimeAlive = 0;
-    /// Gold grants for an ad since the last reward popup closed.
-    static inline int countGettingAdsCoin = 0;
 
     static void SaveTime() { lastTimeAlive = DateTime::Now().Ticks(); }
 };

@@ -1,5 +1,7 @@
 #include "game/popups/recruit/FastRecruitResult.h"
 
+#include "game/hubs/HomeEvents.h"
+
 namespace vex {
 
 namespace {
@@ -9,6 +11,12 @@ constexpr float kDoubleTapSeconds = 0.3f;
 } // namespace
 
 VEX_COMPONENT(FastRecruitResult);
+
+void FastRecruitResult::OnCreated() {
+    PackResult::OnCreated();
+    // The tutorial can lead from here to a menu button, as when this troop opened the barrack.
+    Listen(HomeEvents::onStopTutorialPointButtonFeature, [this] { SetActive(false); });
+}
 
 void FastRecruitResult::ShowResult(RecruitPack& pack) {
     PackResult::ShowResult(pack);

@@ -10,6 +10,7 @@ public:
     void ShowResult(RecruitPack& pack) override;
 
 private:
+    void OnCreated() override;
     void BuyPackOnClick() override;
 
     /// Runs for a moment after each draw, so that a double tap buys one pack.

@@ -51,19 +51,28 @@ const UnitGroupInfo* DrawFirstTroop() {
     return MainModel::GetUnitGroupInfoFromSystem(UnitClass::Archer, 1);
 }
 
-const UnitGroupInfo* Draw(const RarityRatios& odds, int level, bool isBaseOnCamp) {
+RandomTroop TroopOf(const RarityRatios& odds, int level) {
     RandomTroop troop;
     static_cast<RarityRatios&>(troop) = odds;
     troop.level = level;
-    return troop.Generate(true, isBaseOnCamp);
+    return troop;
 }
 
-RarityRatios CampOdds(PackType type, int open) {
+/// At level 1.
+const UnitGroupInfo* DrawCampClass(PackType type, int open) {
     const RecruitCampChestConfig& chest = ChestOf(type);
-    if (type != COMMON && open % chest.pity.at(ChestLevel()) == 0)
-        return type == RARE ? kSurelyEpic : kSurelyLegendary;
-    const RarityConfig& odds = chest.rarityConfig.at(ChestLevel());
-    return {odds.common / 100, odds.rare / 100, odds.epic / 100, odds.legendary / 100};
+    const bool isBaseOnCamp = open <= kFamiliarOpens;
+    if (type == COMMON || open % chest.pity.at(ChestLevel()) != 0) {
+        const auto [common, rare, epic, legendary] = chest.rarityConfig.at(ChestLevel());
+        return TroopOf({common / 100, rare / 100, epic / 100, legendary / 100}, 1)
+            .Generate(true, isBaseOnCamp);
+    }
+    // The pack counts down to this draw in plain view, so it keeps its word even when the
+    // player's level has opened no class of that rarity yet.
+    const Rarity promised = type == RARE ? Rarity::Epic : Rarity::Legendary;
+    RandomTroop sure = TroopOf(type == RARE ? kSurelyEpic : kSurelyLegendary, 1);
+    const UnitGroupInfo* troop = sure.Generate(true, isBaseOnCamp);
+    return troop->rarity == promised ? troop : sure.Generate(false, false);
 }
 
 } // namespace
@@ -104,7 +113,7 @@ const UnitGroupInfo* DrawCampTroop(PackType type) {
     if (MainModel::isFirstTimeOpenUnitPack)
         return DrawFirstTroop();
 
-    const UnitGroupInfo* troop = Draw(CampOdds(type, open), 1, open <= kFamiliarOpens);
+    const UnitGroupInfo* troop = DrawCampClass(type, open);
     if (!MainModel::unitsUnlocked.Contains(ToString(troop->unitClass)))
         return troop;
     const auto [lowest, highest] = ChestOf(type).levelConfig.at(ChestLevel()).Of(troop->rarity);
@@ -120,9 +129,9 @@ const UnitGroupInfo* DrawQuickTroop(PackType type) {
 
     const bool isGuaranteed = open % kQuickPity == 0;
     const bool isBaseOnCamp = open <= kFamiliarOpens || open % kFamiliarOpens == 0;
-    if (type == COMMON)
-        return Draw(isGuaranteed ? kSurelyRare : kQuickBronzeOdds, 1, isBaseOnCamp);
-    return Draw(isGuaranteed ? kSurelyEpic : kQuickSilverOdds, 2, isBaseOnCamp);
+    RandomTroop troop = type == COMMON ? TroopOf(isGuaranteed ? kSurelyRare : kQuickBronzeOdds, 1)
+                                       : TroopOf(isGuaranteed ? kSurelyEpic : kQuickSilverOdds, 2);
+    return troop.Generate(true, isBaseOnCamp);
 }
 
 bool OffersBonus(PackType type, const UnitGroupInfo& troop) {

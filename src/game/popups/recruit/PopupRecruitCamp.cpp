@@ -79,10 +79,10 @@ void PopupRecruitCamp::ShowReward(UnitPack* pack) {
 }
 
 void PopupRecruitCamp::CloseOnClick() {
-    MainController::PlayTutorialForceBuyUnitPack(false);
+    // Closing ends a guided purchase, which would keep the next pointer from showing.
+    Popup::CloseOnClick();
     if (MainModel::forceMergeInBarrack)
         MainController::PlayTutorialPointButtonFeature(FeatureType::Barrack);
-    Popup::CloseOnClick();
 }
 
 } // namespace vex

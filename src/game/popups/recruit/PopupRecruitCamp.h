@@ -13,7 +13,7 @@ class UnitPack;
 class PopupRecruitCamp : public Popup {
 public:
     void Describe(Fields& fields) override;
-    /// Also ends a guided purchase, and points to the barrack when a pair waits there.
+    /// Also points to the barrack when a pair waits there.
     void CloseOnClick() override;
 
 private:

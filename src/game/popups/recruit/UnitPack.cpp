@@ -7,6 +7,7 @@
 #include "game/common/SkinExtensions.h"
 #include "game/home/countdown/CountTimeFreeRecruit.h"
 #include "game/hubs/MainController.h"
+#include "game/state/MainModel.h"
 #include "game/tracking/PlayerFlowTracking.h"
 #include "game/tracking/TrackingManager.h"
 
@@ -52,7 +53,8 @@ void UnitPack::Pay() {
 
 void UnitPack::BuyOnClick() {
     AudioManager::Click();
-    MainController::PlayTutorialForceBuyUnitPack(false);
+    if (MainModel::isFirstTimeOpenUnitPack || MainModel::forceUseCamp)
+        MainController::PlayTutorialForceBuyUnitPack(false);
     if (Buy())
         PlayerFlowTracking::TrackingGacha();
 }

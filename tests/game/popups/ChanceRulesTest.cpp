@@ -1,0 +1,188 @@
+#include "engine/core/Random.h"
+#include "game/popups/recruit/PackRules.h"
+#include "game/popups/spin/SpinRules.h"
+#include "game/popups/treasure/TreasureRules.h"
+#include "game/state/UnitRarityData.h"
+#include "support/GameTest.h"
+
+#include <map>
+#include <set>
+
+namespace vex {
+namespace {
+
+using enum PackType;
+using enum Rarity;
+
+constexpr int kDraws = 12000;
+constexpr double kTolerance = 0.015;
+
+/// A player past the first pack, at a level that has opened every class.
+class ChanceRulesTest : public GameTest {
+protected:
+    ChanceRulesTest() {
+        Random::Seed(7);
+        MainModel::isFirstTimeOpenUnitPack = false;
+        MainModel::level = 100;
+        UnitRarityData::Update();
+    }
+
+    using Draw = const UnitGroupInfo* (*)(PackType);
+
+    /// Every `pity`th draw has the sure rarity, and the others follow the percentages.
+    static void ExpectOdds(Draw draw, PackType type, RarityConfig percent, int pity, Rarity sure) {
+        std::map<Rarity, double> seen;
+        double ordinary = 0;
+        for (int open = 1; open <= kDraws; ++open) {
+            const Rarity rarity = draw(type)->rarity;
+            if (pity > 0 && open % pity == 0) {
+                ASSERT_EQ(rarity, sure) << "open " << open;
+                continue;
+            }
+            ++seen[rarity];
+            ++ordinary;
+        }
+        EXPECT_NEAR(seen[Common] / ordinary, percent.common / 100, kTolerance);
+        EXPECT_NEAR(seen[Rare] / ordinary, percent.rare / 100, kTolerance);
+        EXPECT_NEAR(seen[Epic] / ordinary, percent.epic / 100, kTolerance);
+        EXPECT_NEAR(seen[Legendary] / ordinary, percent.legendary / 100, kTolerance);
+    }
+
+    /// Whether the bronze open of that number ever gives a common class that the player lacks.
+    static bool GivesStrangers(Draw draw, int open) {
+        MainModel::unitsUnlocked = {{"Archer", 1}};
+        for (int i = 0; i < 100; ++i) {
+            MainModel::nTimeOpenPackBronze = open - 1;
+            const UnitGroupInfo* troop = draw(COMMON);
+            if (troop->rarity == Common && troop->unitClass != UnitClass::Archer)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ChanceRulesTest, CampPacksFollowTheirOddsAndPity) {
+    const RecruitCampConfig& camp = MainModel::recruitCampConfig;
+    const auto& [levels, bronze, silver, gold] = camp;
+    const Draw draw = PackRules::DrawCampTroop;
+    ExpectOdds(draw, COMMON, bronze.rarityConfig.back(), 0, Common);
+    ExpectOdds(draw, RARE, silver.rarityConfig.back(), silver.pity.back(), Epic);
+    ExpectOdds(draw, EPIC, gold.rarityConfig.back(), gold.pity.back(), Legendary);
+}
+
+TEST_F(ChanceRulesTest, QuickPacksFollowTheirOddsAndPityAtFixedLevels) {
+    ExpectOdds(PackRules::DrawQuickTroop, COMMON, {85, 15, 0, 0}, 10, Rare);
+    ExpectOdds(PackRules::DrawQuickTroop, RARE, {75, 25, 0, 0}, 10, Epic);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(PackRules::DrawQuickTroop(COMMON)->level, 1);
+        EXPECT_EQ(PackRules::DrawQuickTroop(RARE)->level, 2);
+    }
+}
+
+TEST_F(ChanceRulesTest, TheFirstPackOfAllIsAnArcherAndCounts) {
+    for (const Draw draw : {PackRules::DrawCampTroop, PackRules::DrawQuickTroop}) {
+        MainModel::isFirstTimeOpenUnitPack = true;
+        EXPECT_EQ(draw(RARE), Troop("Archer-1"));
+        EXPECT_FALSE(MainModel::isFirstTimeOpenUnitPack);
+    }
+    EXPECT_EQ(MainModel::nTimeOpenPackSilver, 2);
+}
+
+TEST_F(ChanceRulesTest, SomeOpensKeepToOwnedClasses) {
+    for (int open = 1; open <= 9; ++open) {
+        EXPECT_EQ(GivesStrangers(PackRules::DrawCampTroop, open), open > 3) << open;
+        EXPECT_EQ(GivesStrangers(PackRules::DrawQuickTroop, open), open > 3 && open % 3 != 0)
+            << open;
+    }
+}
+
+TEST_F(ChanceRulesTest, OnlyOwnedClassesComeAtTheChestsLevels) {
+    MainModel::unitsUnlocked = {{"Archer", 1}};
+    MainModel::recruitCampConfig.bronzeChest.levelConfig.back().common = {8, 12};
+    std::set<int> owned;
+    std::set<int> others;
+    for (int i = 0; i < 1000; ++i) {
+        const UnitGroupInfo* troop = PackRules::DrawCampTroop(COMMON);
+        (troop->unitClass == UnitClass::Archer ? owned : others).insert(troop->level);
+    }
+    EXPECT_EQ(owned, (std::set{8, 9, 10}));
+    EXPECT_EQ(others, std::set{1});
+}
+
+TEST_F(ChanceRulesTest, PacksTellTheirPriceOddsAndPity) {
+    for (const auto& [opens, price] : {std::pair{0, 50}, {1, 55}, {10, 100}, {1 << 30, 100}}) {
+        MainModel::nTimeOpenPackGold = opens;
+        EXPECT_EQ(PackRules::CampPrice(EPIC), price);
+    }
+    EXPECT_EQ(PackRules::CampOddsText(EPIC), "72.5% EPIC / 12.5% LEGENDARY");
+    MainModel::level = 20;
+    EXPECT_EQ(PackRules::CampOddsText(RARE), "19% EPIC / 1% LEGENDARY");
+    MainModel::level = 19;
+    EXPECT_EQ(PackRules::CampOddsText(RARE), "65% RARE / 15% EPIC");
+    for (const auto& [opens, left] : {std::pair{7, 3}, {9, 1}, {10, 10}}) {
+        MainModel::nTimeOpenPackSilver = opens;
+        EXPECT_EQ(PackRules::OpensUntilGuarantee(RARE), left);
+    }
+}
+
+TEST_F(ChanceRulesTest, WheelsStopOnEachSlotByItsWeight) {
+    for (const LuckySpinData& wheel : MainModel::luckySpinConfig.luckySpinData) {
+        std::map<int, double> stops;
+        for (int i = 0; i < kDraws; ++i)
+            ++stops[SpinRules::SlotAt(SpinRules::DrawStopAngle(wheel))];
+        double total = 0;
+        for (const LuckySpinRewardData& slot : wheel.spinElements)
+            total += slot.weight;
+        for (int slot = 0; slot < 6; ++slot)
+            EXPECT_NEAR(stops[slot] / kDraws, wheel.spinElements.at(slot).weight / total,
+                        kTolerance);
+    }
+}
+
+TEST_F(ChanceRulesTest, WheelAnglesWrap) {
+    LuckySpinData wheel;
+    wheel.spinElements.resize(6);
+    EXPECT_EQ(SpinRules::SlotAt(SpinRules::DrawStopAngle(wheel)), 5);
+    wheel.spinElements[2].weight = 10;
+    EXPECT_EQ(SpinRules::DrawStopAngle(wheel), -2400);
+    EXPECT_EQ(SpinRules::SlotAt(359.9f), 0);
+}
+
+TEST_F(ChanceRulesTest, TheSpinOpensOnItsFirstFreeUnlockedPage) {
+    MainModel::timeRemainSpins = {{0, 50}, {1, 9}};
+    EXPECT_EQ(SpinRules::FirstPage(), 0);
+    MainModel::timeRemainSpins[2] = 0;
+    EXPECT_EQ(SpinRules::FirstPage(), 2);
+    MainModel::level = 20;
+    EXPECT_EQ(SpinRules::FirstPage(), 1);
+}
+
+TEST_F(ChanceRulesTest, EveryTreasureHoldsSixGoldTwoDiamondsAndItsBestPrize) {
+    MainModel::unitsUnlocked = {{"Archer", 1}, {"Orc", 1}};
+    std::set<int> golds;
+    std::set<int> diamonds;
+    std::set<int> bestPlaces;
+    for (int visit = 0; visit < 200; ++visit) {
+        const UnitGroupInfo* best = TreasureRules::DrawBestPrize();
+        ASSERT_EQ(best, Troop("Orc-2"));
+        std::map<RewardType, int> kinds;
+        int place = 0;
+        for (const Reward& prize : TreasureRules::RandomRewardsToChests(best)) {
+            ++kinds[prize->Type()];
+            golds.insert(prize->gold);
+            diamonds.insert(prize->diamond);
+            if (prize->UnitInfo() == best)
+                bestPlaces.insert(place);
+            ++place;
+        }
+        ASSERT_EQ(kinds,
+                  (std::map<RewardType, int>{
+                      {RewardType::Gold, 6}, {RewardType::Diamond, 2}, {RewardType::Troop, 1}}));
+    }
+    EXPECT_EQ(golds, (std::set{0, 100, 200, 300, 400, 500}));
+    EXPECT_EQ(diamonds, (std::set{0, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(bestPlaces.size(), 9u);
+}
+
+} // namespace
+} // namespace vex
