@@ -14,8 +14,7 @@ void PlayCry() {
     AudioManager::Instance().Play(Random::Pick(cries));
 }
 
-void Vibrate() {
-    constexpr int milliseconds = 20;
+void Vibrate(int milliseconds) {
     if (PlayerModel::vibraState == 1)
         VibrationExtension::Vibrate(milliseconds);
 }

@@ -10,7 +10,7 @@ namespace vex::Feedback {
 /// One of the four cries of the wounded.
 void PlayCry();
 /// A short buzz, unless the player has switched it off.
-void Vibrate();
+void Vibrate(int milliseconds = 20);
 /// Shows an effect from its start, even if it is showing.
 void Restart(Node& effect);
 

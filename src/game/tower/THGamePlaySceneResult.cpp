@@ -77,8 +77,7 @@ void THGamePlayScene::ShowWin() {
         GameController::s_goldEarned = _goldEarned;
         MainModel::SetKeyCount(MainModel::remoteConfigValue.setUpX2Key9Chest ? _keyCount->Value()
                                                                              : 1);
-        if (_screenWin)
-            _screenWin->SetActive(true);
+        _screenWin->SetActive(true);
     }
     UserPropertyManager::LevelReach(std::to_string(_levelPlaying));
     Log::Info("TRACKING: Complete level {}", _levelPlaying);
@@ -97,8 +96,7 @@ void THGamePlayScene::ShowLose() {
         GameController::ReplayLevel();
     } else {
         SetActive(false);
-        if (_screenLose)
-            _screenLose->SetActive(true);
+        _screenLose->SetActive(true);
     }
     Log::Info("[DEBUG] - Time playing game lose = {}", SecondsPlayed());
 }
