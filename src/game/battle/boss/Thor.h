@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/audio/Sound.h"
+#include "game/battle/boss/Boss.h"
+
+namespace vex {
+
+/// The boss who throws his hammer across the field, and whose ultimate is a thunderstorm.
+class Thor : public Boss {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Also ends a throw.
+    void Die() override;
+
+private:
+    void StrongAttack() override;
+    void Ultimate() override;
+    void CatchHammer();
+    Routine CalEnemiesToDamage();
+
+    Template _thorHammer;
+    Template _thorThunderExplode;
+    /// Where the hammer leaves his hand, and comes back to it.
+    Handle<Node> _throwHammerPos;
+    Sound _audioAttackThrowAway;
+    Sound _audioAttackTakeBack;
+    Sound _audioSkillThunderHammer;
+
+    /// While it flies.
+    Handle<Node> _hammer;
+};
+
+} // namespace vex
