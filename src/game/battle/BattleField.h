@@ -5,6 +5,7 @@
 
 namespace vex {
 
+class BossFormation;
 class Formation;
 class Unit;
 
@@ -21,6 +22,9 @@ public:
     Handle<Formation> playerFormation;
     /// Empty in a boss fight.
     Handle<Formation> botFormation;
+    /// Only in a boss fight: the boss, and where its chests fly.
+    Handle<BossFormation> bossFormation;
+    Handle<Node> chestCorner;
     DevMode devMode = DevMode::MainGame;
     /// The kind of battle while `devMode` is `Simulator`.
     GameMode simulatorMode = GameMode::Normal;

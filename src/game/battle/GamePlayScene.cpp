@@ -9,6 +9,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/battle/BattleField.h"
 #include "game/battle/ObjectKey.h"
+#include "game/battle/boss/BossProgress.h"
 #include "game/battle/formation/Formation.h"
 #include "game/battle/hud/FightProgress.h"
 #include "game/battle/rules/ArmyPower.h"
@@ -63,6 +64,8 @@ void GamePlayScene::Describe(Fields& fields) {
     fields("btnPause", _btnPause);
     fields("textLevel", _textLevel);
     fields("fightProgressBar", _fightProgressBar);
+    fields("bossProgressBar", _bossProgressBar);
+    fields("bgBossMode", _bgBossMode);
     fields("tripleKey", _tripleKey);
     fields.Handler("TapToStartOnClick", this, &GamePlayScene::TapToStartOnClick);
     fields.Handler("PauseOnClick", this, &GamePlayScene::PauseOnClick);
@@ -101,14 +104,15 @@ void GamePlayScene::OnInit() {
     battleResult = BattleResult::None;
     _boost =
         RetryBoost::For(MainModel::isRetry, MainModel::isSuperRetry, MainModel::isSuperGodRetry);
-    _level = MainModel::level;
-    const BackgroundData* land = MainModel::backgroundConfig.GetBackground(_level);
-    _background->sprite = land ? land->backgroundSprite : Sprite();
+    _level = gameMode == GameMode::Boss ? MainModel::bossLevel : MainModel::level;
 }
 
 void GamePlayScene::OnLoadFormation() {
     LoadPlayerArmy();
-    LoadLevelArmy();
+    if (gameMode == GameMode::Boss)
+        LoadBoss();
+    else
+        LoadLevelArmy();
     BattleField::Instance->CalculatePlaySoundProb();
 }
 
@@ -144,11 +148,20 @@ void GamePlayScene::LoadLevelArmy() {
 void GamePlayScene::OnDisplayUI() {
     _mask->TransiteIn();
     MoneyManager::Instance().HideMoneyBox();
+    if (gameMode == GameMode::Boss)
+        DisplayBossUI();
+    else
+        DisplayLevelUI();
+    _panelSuperRetryBuff->SetActive(MainModel::isSuperRetry);
+    _panelRetryBuff->SetActive(MainModel::isRetry);
+}
+
+void GamePlayScene::DisplayLevelUI() {
+    const BackgroundData* land = MainModel::backgroundConfig.GetBackground(_level);
+    _background->sprite = land ? land->backgroundSprite : Sprite();
     _btnPause->SetActive(_level >= kFirstLevelWithPause);
     _textLevel->text = "LEVEL " + std::to_string(_level);
     _fightProgressBar->Init();
-    _panelSuperRetryBuff->SetActive(MainModel::isSuperRetry);
-    _panelRetryBuff->SetActive(MainModel::isRetry);
 }
 
 Routine GamePlayScene::GetReady() {

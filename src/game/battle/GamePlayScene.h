@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "game/battle/rules/RetryBoost.h"
 #include "game/state/Shared.h"
 
 namespace vex {
 
+class BossProgress;
 class FightProgress;
 class Formation;
 class Image;
@@ -42,6 +44,7 @@ private:
     void LoadPlayerArmy();
     void LoadLevelArmy();
     void OnDisplayUI();
+    void DisplayLevelUI();
     Routine GetReady();
 
     // After the fight
@@ -49,6 +52,11 @@ private:
     Routine ShowLevelResult(Team winner);
     void WinLevel();
     void LoseLevel();
+
+    // In a boss fight
+    void LoadBoss();
+    void DisplayBossUI();
+    Routine EndBossFight(Team winner);
 
     Handle<Formation> _myFormation;
     Handle<Image> _background;
@@ -60,8 +68,11 @@ private:
     Handle<Node> _panelRetryBuff;
     Handle<Node> _panelSuperRetryBuff;
     Handle<Node> _btnPause;
+    /// The level's number, or the boss's name.
     Handle<Label> _textLevel;
     Handle<FightProgress> _fightProgressBar;
+    Handle<BossProgress> _bossProgressBar;
+    Sprite _bgBossMode;
     Handle<TripleKey> _tripleKey;
 
     Handle<Formation> _botFormation;

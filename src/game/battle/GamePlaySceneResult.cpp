@@ -23,7 +23,9 @@ void GamePlayScene::SummarizeResult() {
 
 Routine GamePlayScene::ShowLevelResult(Team winner) {
     co_await Seconds(kResultDelay);
-    if (winner == Team::Player)
+    if (gameMode == GameMode::Boss)
+        co_await EndBossFight(winner);
+    else if (winner == Team::Player)
         WinLevel();
     else
         LoseLevel();

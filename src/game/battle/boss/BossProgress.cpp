@@ -43,7 +43,8 @@ void BossProgress::Init() {
 }
 
 void BossProgress::CatchUp() {
-    while (DropNextChest()) {}
+    while (DropNextChest()) {
+    }
     OnDisplay();
 }
 

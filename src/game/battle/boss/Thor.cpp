@@ -75,7 +75,8 @@ Routine Thor::CalEnemiesToDamage() {
         candidates.erase(drawn);
         co_await Seconds(Random::Range(0.0f, kLongestStrikeWait));
         if (victim)
-            _thorThunderExplode.Instantiate<BossStrike>(victim->Self()).Init(*this, UltimateDamage());
+            _thorThunderExplode.Instantiate<BossStrike>(victim->Self())
+                .Init(*this, UltimateDamage());
     }
     Action();
 }

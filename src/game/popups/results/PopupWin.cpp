@@ -8,9 +8,11 @@
 #include "engine/ui/Button.h"
 #include "game/ads/AdsManager.h"
 #include "game/battle/BattleField.h"
+#include "game/battle/boss/BossFormation.h"
 #include "game/battle/formation/Formation.h"
 #include "game/common/AudioManager.h"
 #include "game/common/CountUp.h"
+#include "game/common/ItemUnitInfo.h"
 #include "game/common/MoneyManager.h"
 #include "game/hubs/GameController.h"
 #include "game/hubs/MainController.h"
@@ -34,9 +36,12 @@ bool NextButtonIsOn() {
 VEX_COMPONENT(PopupWin);
 
 void PopupWin::Describe(Fields& fields) {
+    fields("textTitle", _textTitle);
     fields("textGold", _textGold);
     fields("textDiamond", _textDiamond);
     fields("boxDiamond", _boxDiamond);
+    fields("boxUnit", _boxUnit);
+    fields("unitRewards", _unitRewards);
     fields("xGoldTag", _xGoldTag);
     fields("textXGoldTag", _textXGoldTag);
     fields("uiBottom", _uiBottom);
@@ -58,7 +63,10 @@ void PopupWin::OnCreated() {
 
 void PopupWin::OnStarted() {
     Time::SetScale(1);
-    SettleLevel();
+    if (GamePlaySceneShared::gameMode == GameMode::Boss)
+        SettleBoss();
+    else
+        SettleLevel();
     MoneyManager::Instance().ShowMoneyBoxAnim();
     AudioManager::Instance().Play("win");
     GameController::Retry(false);
@@ -83,6 +91,27 @@ void PopupWin::SettleLevel() {
     GameController::NextLevel();
     MainController::GainMoney(_spoils.gold, _spoils.diamond, "win_normal",
                               CostCenterSourceType::free);
+}
+
+void PopupWin::SettleBoss() {
+    const BossFormation& boss = *BattleField::Instance->bossFormation;
+    const BossFormation::Prize& prize = boss.TotalPrize();
+    const BossDamage damage{boss.BossMaxHP(), boss.BossHPAtBegin(), boss.BossCurrentHP()};
+    _spoils = {.level = MainModel::bossLevel,
+               .gold = BossGold(damage, prize.gold, boss.goldPerPecent, boss.nXGold),
+               .diamond = prize.diamond,
+               .multiplier = boss.nXGold};
+    Display();
+    if (damage.healthAfter > 0)
+        _textTitle->text = "WELL FOUGHT!";
+    _btnNext->SetActive(false);
+    _btnClaimContainer->SetActive(false);
+    MainController::GainMoney(_spoils.gold, _spoils.diamond, "win_boss",
+                              CostCenterSourceType::free);
+    for (const UnitGroupInfo* troop : prize.troops) {
+        _boxUnit.Instantiate<ItemUnitInfo>(*_unitRewards).Init(troop);
+        MainModel::UpdateRewardUnitIngame(ToString(troop->unitClass), troop->level);
+    }
 }
 
 void PopupWin::Display() {

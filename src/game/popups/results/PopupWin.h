@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Template.h"
 #include "game/common/Popup.h"
 
 namespace vex {
@@ -27,6 +28,7 @@ private:
     void OnCreated() override;
     void OnStarted() override;
     void SettleLevel();
+    void SettleBoss();
     void Display();
     Routine SyncDisplayUI();
 
@@ -36,9 +38,13 @@ private:
     void HomeOnClick();
     void NextOnClick();
 
+    Handle<Label> _textTitle;
     Handle<Label> _textGold;
     Handle<Label> _textDiamond;
     Handle<Node> _boxDiamond;
+    /// A card for each troop that a boss dropped, and their row.
+    Template _boxUnit;
+    Handle<Node> _unitRewards;
     Handle<Node> _xGoldTag;
     Handle<Label> _textXGoldTag;
     Handle<Node> _uiBottom;
