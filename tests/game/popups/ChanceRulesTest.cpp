@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
+#include "engine/scene/Template.h"
 #include "game/popups/recruit/PackRules.h"
+#include "game/popups/recruit/RecruitPack.h"
 #include "game/popups/spin/SpinRules.h"
 #include "game/popups/treasure/TreasureRules.h"
 #include "game/state/UnitRarityData.h"
@@ -123,6 +125,22 @@ TEST_F(ChanceRulesTest, PacksTellTheirPriceOddsAndPity) {
         MainModel::nTimeOpenPackSilver = opens;
         EXPECT_EQ(PackRules::OpensUntilGuarantee(RARE), left);
     }
+}
+
+TEST_F(ChanceRulesTest, APackRefusesToSellWhileLockedOrTooDear) {
+    auto& pack = Template::Load("recruit/quick-pack").Instantiate().Require<RecruitPack>();
+    const int price = pack.Price();
+    MainModel::totalGold = price;
+    pack.Enable(MainModel::level + 1);
+    EXPECT_FALSE(pack.Buy());
+
+    pack.Enable(MainModel::level);
+    MainModel::totalGold = price - 1;
+    EXPECT_FALSE(pack.Buy());
+
+    ++MainModel::totalGold;
+    EXPECT_TRUE(pack.Buy());
+    EXPECT_EQ(MainModel::totalGold, 0);
 }
 
 TEST_F(ChanceRulesTest, WheelsStopOnEachSlotByItsWeight) {

@@ -104,12 +104,12 @@ void PopupSpinItem::BreakChains() {
 }
 
 void PopupSpinItem::Turn(float angle, float duration, std::function<void(int)> landed) {
-    Tween::Rotate(_circleFrame, angle, duration)
-        .OnUpdate([this] { FlickPointer(); })
-        .OnComplete([this, landed = std::move(landed)] {
-            _glowParticleSystem->Play();
-            landed(SpinRules::SlotAt(_circleFrame->Rotation()));
-        });
+    _turn = Tween::Rotate(_circleFrame, angle, duration)
+                .OnUpdate([this] { FlickPointer(); })
+                .OnComplete([this, landed = std::move(landed)] {
+                    _glowParticleSystem->Play();
+                    landed(SpinRules::SlotAt(_circleFrame->Rotation()));
+                });
 }
 
 void PopupSpinItem::FlickPointer() {

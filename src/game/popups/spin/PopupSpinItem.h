@@ -26,6 +26,8 @@ public:
 
 private:
     void OnDisabled() override { _sequence.Kill(true); }
+    /// Closing the game must not cost a spin its prize.
+    void OnApplicationPause(bool) override { _turn.Kill(true); }
     void ShowLock(bool locked);
     void BreakChains();
     void FlickPointer();
@@ -43,6 +45,7 @@ private:
     std::vector<Handle<Particles>> _particleSystems;
     Handle<Particles> _glowParticleSystem;
     Tween _sequence;
+    Tween _turn;
     int _slotUnderPointer = 0;
 };
 
