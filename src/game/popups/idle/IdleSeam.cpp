@@ -1,0 +1,30 @@
+#include "game/popups/idle/IdleSeam.h"
+
+#include "engine/core/Numbers.h"
+#include "game/home/mine/IdleMine.h"
+
+namespace vex {
+
+IdleSeam::IdleSeam(const char* key, int perHour)
+    : _key(key), _perHour(perHour), _lastTime(IdleMine::LastCollected(key)),
+      _seconds(std::max<double>(DateTime::Now().SecondsSince(_lastTime), 0)) {
+    IdleMine::SetLastCollected(_key, _lastTime);
+}
+
+int IdleSeam::Amount() const {
+    return Truncate(IdleMine::Accrued(_perHour, std::min<double>(_seconds, IdleMine::kMaxSeconds)));
+}
+
+void IdleSeam::Step() {
+    if (DateTime::Now().SecondsSince(_lastTime) < IdleMine::kMaxSeconds)
+        _seconds += IdleMine::kStepSeconds;
+}
+
+void IdleSeam::Empty() {
+    _lastTime = DateTime::Now();
+    _seconds = 0;
+    if (_key)
+        IdleMine::SetLastCollected(_key, _lastTime);
+}
+
+} // namespace vex
