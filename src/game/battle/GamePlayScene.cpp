@@ -13,6 +13,7 @@
 #include "game/battle/formation/Formation.h"
 #include "game/battle/hud/FightProgress.h"
 #include "game/battle/rules/ArmyPower.h"
+#include "game/battle/skills/PanelSkill.h"
 #include "game/common/AudioManager.h"
 #include "game/common/LoadingScreen.h"
 #include "game/common/MoneyManager.h"
@@ -67,12 +68,16 @@ void GamePlayScene::Describe(Fields& fields) {
     fields("bossProgressBar", _bossProgressBar);
     fields("bgBossMode", _bgBossMode);
     fields("tripleKey", _tripleKey);
+    fields("panelSkill", _panelSkill);
+    fields("heroPosition", _heroPosition);
     fields.Handler("TapToStartOnClick", this, &GamePlayScene::TapToStartOnClick);
     fields.Handler("PauseOnClick", this, &GamePlayScene::PauseOnClick);
     fields.Handler("OnSuperGodStart", this, &GamePlayScene::OnSuperGodStart);
 }
 
 void GamePlayScene::OnCreated() {
+    Listen(GameController::onStartBattle, &GamePlayScene::StartBattle);
+    Listen(GameController::onDoSkillTeamate, [this](const std::string&) { EnablePause(true); });
     Listen(GameController::onEndBattle, &GamePlayScene::SummarizeResult);
     Listen(GameController::onEndBattle, [this] { _hud->SetActive(false); });
     Listen(GameController::onPickUpKey, [this](ObjectKey* key) { key->FlyTo(*_tripleKey); });
@@ -121,6 +126,7 @@ void GamePlayScene::LoadPlayerArmy() {
     _myFormation->LoadUnits(MainModel::campData);
     _myFormation->SuperRetryScaleStat(_boost.troopBonus, _boost.troopBonus);
     _myFormation->DefineAllUnits(Team::Player);
+    LoadHero();
 }
 
 void GamePlayScene::LoadLevelArmy() {
@@ -152,6 +158,7 @@ void GamePlayScene::OnDisplayUI() {
         DisplayBossUI();
     else
         DisplayLevelUI();
+    _panelSkill->Init();
     _panelSuperRetryBuff->SetActive(MainModel::isSuperRetry);
     _panelRetryBuff->SetActive(MainModel::isRetry);
 }

@@ -13,6 +13,7 @@ class Formation;
 class Image;
 class Label;
 class LoadingScreen;
+class PanelSkill;
 class TripleKey;
 
 /// The controller of the scene "InGame". It builds both armies and waits for the player's tap;
@@ -47,6 +48,13 @@ private:
     void DisplayLevelUI();
     Routine GetReady();
 
+    // The hero and the skills
+    void LoadHero();
+    void StartBattle();
+    Routine ZoomIn();
+    Routine TeachSkills();
+    void EnablePause(bool enabled);
+
     // After the fight
     void SummarizeResult();
     Routine ShowLevelResult(Team winner);
@@ -74,6 +82,9 @@ private:
     Handle<BossProgress> _bossProgressBar;
     Sprite _bgBossMode;
     Handle<TripleKey> _tripleKey;
+    Handle<PanelSkill> _panelSkill;
+    /// The parent of the hero and of all that he calls up.
+    Handle<Node> _heroPosition;
 
     Handle<Formation> _botFormation;
     /// The level being played. The model's moves on as soon as the win popup opens.

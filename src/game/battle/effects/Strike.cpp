@@ -13,12 +13,16 @@ void Strike::Init(int damage, Team team) {
     _team = team;
 }
 
-Unit* Strike::Hurt(const Collider& body) const {
+Unit* Strike::EnemyOf(const Collider& body) const {
     Unit* unit = BodyOwner(body);
-    if (!unit || unit->GetTeam() == _team || unit->IsDead())
-        return nullptr;
-    unit->GetDamage(_damage);
-    return unit;
+    return unit && unit->GetTeam() != _team && !unit->IsDead() ? unit : nullptr;
+}
+
+Unit* Strike::Hurt(const Collider& body) const {
+    Unit* enemy = EnemyOf(body);
+    if (enemy)
+        enemy->GetDamage(_damage);
+    return enemy;
 }
 
 void Strike::SetArmed(bool armed) {

@@ -17,6 +17,8 @@ public:
     void Init(int damage, Team team);
 
 protected:
+    /// The living enemy whose body this is, or null.
+    Unit* EnemyOf(const Collider& body) const;
     /// Deals the damage if `body` is a living enemy's, and then gives that enemy. Else null.
     Unit* Hurt(const Collider& body) const;
     /// Switches the collider of its node.

@@ -11,12 +11,10 @@ public:
 
 private:
     void LandAttack(const std::string& animation) override;
-    Routine IOnCompleteAttack() override;
+    Routine IOnCompleteAttack() override { return PauseWithSideStep(); }
 
     void ShootArrow(Unit& target, const Node& shotPoint, int damage) const;
     void Shoot5Arrows();
-    /// Stands still or starts a side step, and gives the seconds that this takes.
-    float RandomMove();
 
     Template _arrowBlue;
     Template _arrowRed;

@@ -10,7 +10,6 @@ namespace vex {
 namespace {
 
 constexpr float kLongestWait = 1;
-constexpr float kLandingGap = 0.5f;
 
 } // namespace
 
@@ -38,20 +37,6 @@ void Ninja::FindTarget() {
     Claim(BattleField::Instance->FindTargetOf(*this));
 }
 
-void Ninja::FindFurthestTarget() {
-    const BattleField& field = *BattleField::Instance;
-    if (field.Mode() == GameMode::Boss)
-        FindTarget();
-    else
-        Claim(BattleField::FindFurthestUnit(Position(), field.GetEnemiesOf(*this)));
-}
-
-void Ninja::Claim(Unit* target) {
-    _target = target;
-    if (target)
-        ++target->enemyMeleeCount;
-}
-
 Routine Ninja::Move() {
     co_await NextFrame();
     co_await Chase();
@@ -76,8 +61,7 @@ void Ninja::OnAnimationComplete(const TrackEntry& entry) {
 void Ninja::AppearBehindTarget() {
     _effectSmoke.InstantiateAt(Position());
     if (_target) {
-        const Vec2 target = _target.Position();
-        Self().SetPosition(target + Vec2(target.x > 0 ? kLandingGap : -kLandingGap, 0));
+        Self().SetPosition(BehindTarget());
         _effectSmoke.InstantiateAt(Position());
     }
     PlaySoundSkill();

@@ -18,9 +18,6 @@ private:
     Routine Move() override;
     void OnAnimationComplete(const TrackEntry& entry) override;
 
-    void FindFurthestTarget();
-    /// Counts him among the attackers of `target` each time, even if he already was one.
-    void Claim(Unit* target);
     Routine AssaultFromBehind();
     void AppearBehindTarget();
 

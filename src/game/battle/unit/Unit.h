@@ -8,6 +8,7 @@ namespace vex {
 
 class ObjectKey;
 class Rig;
+class Template;
 class TrackEntry;
 class UnitView;
 
@@ -124,6 +125,27 @@ protected:
     Vec2 ToTarget() const { return _target.Position() - Position(); }
     bool IsAttackName(std::string_view animation) const;
 
+    /// The part of dying that the battle field does not hear of.
+    void Collapse();
+
+    // Ways of fighting that some troops and heroes share.
+
+    /// A shooter's reach, in any direction. It falls short by up to 1, by chance, so that a line
+    /// of them does not stop as one.
+    bool IsWithinShot(Vec2 direction) const;
+    /// Its target, or a new one if that has died. Null when no enemy is left.
+    Unit* RenewTarget();
+    /// Shoots a new `LobbedProjectile` from `shotPoint`, and gives its node.
+    Node& Lob(const Template& projectile, const Node& shotPoint, Unit& target, int damage) const;
+    /// An archer's `IOnCompleteAttack`, who now and then steps aside in the pause.
+    Routine PauseWithSideStep();
+    /// Counts it among the close attackers of `target` each time, even if it already was one.
+    void Claim(Unit* target);
+    /// Claims the rearmost enemy or, in a boss fight, the nearest.
+    void FindFurthestTarget();
+    /// The place beside its target, on the side away from the centre line.
+    Vec2 BehindTarget() const;
+
     /// Starts a routine that outlasts `Interrupt`. Only death and the battle's end stop it.
     RoutineHandle StartLasting(Routine routine);
     /// Waits in steps of 0.1 s, of which those that end in a freeze do not count.
@@ -176,6 +198,9 @@ private:
     void DropKey();
     /// The target's count of attackers of this unit's kind.
     int& CountOn(Unit& target) const;
+
+    /// Stands still or starts a side step, and gives the seconds that this takes.
+    float RandomMove();
 
     Routine IImmortal(float duration);
     Routine DelayForCompleteStun(float duration);

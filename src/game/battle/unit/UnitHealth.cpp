@@ -33,7 +33,8 @@ void Unit::GetDamage(int damage) {
 void Unit::GetHealed(int health) {
     if (_health <= 0 || _isImmortal)
         return;
-    _health = std::min(SaturatingAdd(_health, health), _baseHealth);
+    // A boosted hero has more than his full health, which healing must not take away.
+    _health = std::min(SaturatingAdd(_health, health), std::max(_baseHealth, _health));
     _view->ShowHeal(health, Share(_health, _baseHealth));
     if (_health <= 0)
         Die();
@@ -42,6 +43,13 @@ void Unit::GetHealed(int health) {
 void Unit::Die() {
     if (IsDead())
         return;
+    Collapse();
+    BattleField::Instance->Eliminate(*this);
+    if (BattleField::Instance->End())
+        GameController::EndBattle();
+}
+
+void Unit::Collapse() {
     _isAction = false;
     _state = UnitState::Dead;
     // Even a frozen unit plays its death.
@@ -52,10 +60,6 @@ void Unit::Die() {
     if (Unit* target = _target.Get())
         --CountOn(*target);
     StopEverything();
-
-    BattleField::Instance->Eliminate(*this);
-    if (BattleField::Instance->End())
-        GameController::EndBattle();
 }
 
 void Unit::Remove() {
