@@ -12,6 +12,7 @@
 #include "game/battle/boss/BossProgress.h"
 #include "game/battle/formation/Formation.h"
 #include "game/battle/hud/FightProgress.h"
+#include "game/battle/skills/PanelSkill.h"
 #include "game/common/AudioManager.h"
 #include "game/state/MainModel.h"
 #include "game/state/rewards/RandomTroop.h"
@@ -50,6 +51,7 @@ void Simulator::Describe(Fields& fields) {
     fields("textSumBot", _textSumBot);
     fields("fightProgressBar", _fightProgressBar);
     fields("bossProgressBar", _bossProgressBar);
+    fields("panelSkill", _panelSkill);
     fields.Handler("TapToStartOnClick", this, &Simulator::TapToStartOnClick);
     fields.Handler("ReplayOnClick", this, &Simulator::ReplayOnClick);
     fields.Handler("NextOnClick", this, &Simulator::NextOnClick);
@@ -86,6 +88,7 @@ void Simulator::LoadLevel() {
 
     _textLevel->text = "LEVEL " + std::to_string(level);
     _fightProgressBar->SetActive(true);
+    _panelSkill->Init();
     ShowEnemyStats(enemy);
 }
 

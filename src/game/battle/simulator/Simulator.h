@@ -12,6 +12,7 @@ class Formation;
 class FormationGrid;
 class Image;
 class Label;
+class PanelSkill;
 struct RandomTroop;
 
 /// The controller of the scene "Simulator", where designers try a level's or a boss's template
@@ -60,6 +61,7 @@ private:
     Handle<Label> _textSumBot;
     Handle<FightProgress> _fightProgressBar;
     Handle<BossProgress> _bossProgressBar;
+    Handle<PanelSkill> _panelSkill;
 };
 
 } // namespace vex

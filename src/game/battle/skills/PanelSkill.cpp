@@ -80,7 +80,7 @@ void PanelSkill::Init() {
         if (HasTeamSkill(skill.unitClass))
             skill.button->ShowIn(fitsRight ? *_panelRight : *_panelLeft);
     }
-    if (HasHeroSkill()) {
+    if (!isSimulator && HasHeroSkill()) {
         _btnHeroSkill->Icon().sprite = ChosenHero().skillIcon;
         _btnHeroSkill->ShowIn(*_panelLeft);
     }

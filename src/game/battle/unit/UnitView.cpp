@@ -38,6 +38,7 @@ void UnitView::Describe(Fields& fields) {
     fields("healthBar", _healthBar);
     fields("textDamageEffect", _textDamageEffect);
     fields("audioAttack", _audioAttack);
+    fields("flashColor", _flashColor);
 }
 
 void UnitView::OnStarted() {
@@ -87,7 +88,7 @@ void UnitView::ShowNumber(const std::string& text, Color color, float scale) {
 }
 
 void UnitView::Flash() {
-    _skeleton->SetColor(kRed);
+    _skeleton->SetColor(_flashColor);
     _flash.Kill();
     _flash = Tween::Delay(this, kFlashSeconds, [this] { _skeleton->SetColor(kWhite); });
     if (_effectHit && !_effectHit->Self().ActiveSelf()) {

@@ -43,6 +43,8 @@ private:
     Handle<UnitHealthBar> _healthBar;
     Template _textDamageEffect;
     std::vector<Sound> _audioAttack;
+    /// Its tint for a moment after a hit. One that is hit without a pause needs a gentle one.
+    Color _flashColor{1, 0, 0, 1};
 
     Handle<Node> _mark;
     Tween _flash;
