@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Store.h"
+#include "engine/ui/Input.h"
 #include "game/battle/boss/BossChest.h"
 #include "game/battle/boss/BossCycle.h"
 #include "game/battle/boss/BossFormation.h"
@@ -233,6 +235,21 @@ TEST_F(BossTest, TheSimulatorDropsEveryChestAtOnceAndLeavesTheSaveAlone) {
     EXPECT_EQ(CountOf<BossChest>(), 3u);
     EXPECT_EQ(MainModel::bossesHP.Get("Paladin"), 7);
     EXPECT_FALSE(MainModel::bossesStage.Contains("Paladin"));
+}
+
+TEST_F(BossTest, TheSimulatorsKeysChangeTheSpeedWhileHeld) {
+    World::LoadScene("Simulator");
+    RunFrames(3);
+    const auto hold = [](const char* key, int frames) {
+        Input::Key(key, true);
+        RunFrames(frames);
+        Input::Key(key, false);
+        RunFrames();
+        return Time::Scale();
+    };
+    EXPECT_NEAR(hold(".", 5), 1.5f, 0.001f);
+    EXPECT_EQ(hold(",", 30), 0);
+    EXPECT_EQ(hold("/", 1), 1);
 }
 
 using SlowBossTest = BossTest;
