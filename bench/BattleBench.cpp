@@ -10,6 +10,7 @@
 #include "engine/storage/Store.h"
 #include "game/battle/BattleField.h"
 #include "game/battle/GamePlayScene.h"
+#include "game/hubs/GameController.h"
 #include "game/state/MainModel.h"
 
 #include <benchmark/benchmark.h>
@@ -47,11 +48,12 @@ struct Measures {
     double SecondsPerFighter() const { return Seconds() / fighterFrames; }
 };
 
-/// Opens the battle scene with the same army on both sides, and a hero, and taps it.
+/// Opens the battle scene with the same army on both sides, and a hero, taps it and fires his
+/// skill.
 void StartBattle(int slots, float speed) {
     MainModel::LoadResources();
     MainModel::level = kLevel;
-    MainModel::heroData = HeroClass::Evan;
+    MainModel::heroData = HeroClass::Kasim;
     MainModel::isFirstTimeShowSkill = false;
     Store::SetInt("tutorial-x2-speed", 1);
     MainModel::campData.assign(GameConstant::MAX_SLOT_COUNT, nullptr);
@@ -70,6 +72,7 @@ void StartBattle(int slots, float speed) {
     for (int frame = 0; frame < kFramesBeforeTheTap; ++frame)
         Engine::Step();
     World::Find<GamePlayScene>()->TapToStartOnClick();
+    GameController::UseSkillHero();
     Time::SetScale(speed);
 }
 

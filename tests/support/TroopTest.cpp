@@ -1,9 +1,12 @@
 #include "support/TroopTest.h"
 
 #include "engine/animation/Rig.h"
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "game/battle/projectiles/Arrow.h"
 #include "game/battle/unit/UnitView.h"
+
+#include <map>
 
 namespace vex {
 
@@ -21,6 +24,26 @@ void TroopTest::Settle(Unit& unit) {
     RunFrames(2);
     unit.Stun(1000);
     RunSeconds(2.5f);
+}
+
+float TroopTest::Fight(const Callback& disturb) {
+    constexpr double kLongestBattle = 180;
+    std::map<const Unit*, float> idle;
+    float longest = 0;
+    const double deadline = Time::Now() + kLongestBattle;
+    while (!Field().End() && Time::Now() < deadline) {
+        disturb();
+        RunFrames();
+        for (const Unit* unit : Field().AllUnits()) {
+            const TrackEntry playing = Figure(*unit).Current();
+            const bool stands =
+                playing.Name().find("idle") != std::string::npos || playing.IsComplete();
+            const bool isIdle = stands && unit->GetState() != UnitState::Stun;
+            idle[unit] = isIdle ? idle[unit] + Time::Delta() : 0;
+            longest = std::max(longest, idle[unit]);
+        }
+    }
+    return longest;
 }
 
 Rig& TroopTest::Figure(const Unit& unit) {

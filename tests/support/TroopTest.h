@@ -10,6 +10,8 @@ class Rig;
 class TroopTest : public BattleTest {
 protected:
     static constexpr int kHealth = 10000;
+    /// Longer than a stun, a pause between attacks and a hesitation together.
+    static constexpr float kLongestIdle = 5;
 
     /// `name` is that of a template under "units/".
     static Unit& PlaceTroop(std::string_view name, Team team, Vec2 at, int damage = 100,
@@ -18,6 +20,9 @@ protected:
     static void RunAttacks(const Unit& unit, int count);
     /// Holds the unit back, and lets all that it has set off run its course.
     static void Settle(Unit& unit);
+    /// Runs the battle to its end, calling `disturb` before each frame. Gives the longest time for
+    /// which a fighter stood idle.
+    static float Fight(const Callback& disturb);
     static Rig& Figure(const Unit& unit);
     /// The names of the projectiles and effects in the scene, landed arrows aside.
     static std::vector<std::string> Leftovers();

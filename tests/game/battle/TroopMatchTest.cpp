@@ -1,18 +1,11 @@
-#include "engine/animation/Rig.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/config/UnitClasses.h"
 #include "game/hubs/GameController.h"
 #include "support/TroopTest.h"
 
-#include <map>
-
 namespace vex {
 namespace {
-
-constexpr double kLongestBattle = 180;
-/// Longer than a stun, a pause between attacks and a hesitation together.
-constexpr float kLongestIdle = 5;
 
 std::vector<UnitClass> AllTroops() {
     std::vector<UnitClass> all;
@@ -47,26 +40,6 @@ protected:
         RunFrames(Random::Range(1, 40));
         GameController::UnFreezeBattle();
     }
-
-    /// Runs the battle to its end, and gives the longest time for which a fighter stood idle.
-    static float Fight(UnitClass playerTroop) {
-        std::map<const Unit*, float> idle;
-        float longest = 0;
-        const double deadline = Time::Now() + kLongestBattle;
-        while (!Field().End() && Time::Now() < deadline) {
-            Disturb(playerTroop);
-            RunFrames();
-            for (const Unit* unit : Field().AllUnits()) {
-                const bool stands =
-                    Figure(*unit).Current().Name().find("idle") != std::string::npos ||
-                    Figure(*unit).Current().IsComplete();
-                const bool isIdle = stands && unit->GetState() != UnitState::Stun;
-                idle[unit] = isIdle ? idle[unit] + Time::Delta() : 0;
-                longest = std::max(longest, idle[unit]);
-            }
-        }
-        return longest;
-    }
 };
 
 TEST_F(SlowTroopMatches, EveryClassFightsEveryOtherToACleanEnd) {
@@ -78,7 +51,7 @@ TEST_F(SlowTroopMatches, EveryClassFightsEveryOtherToACleanEnd) {
             StageMatch(player, bot);
             Time::SetScale(kSpeeds[match++ % kSpeeds.size()]);
             Start();
-            EXPECT_LT(Fight(player), kLongestIdle);
+            EXPECT_LT(Fight([player] { Disturb(player); }), kLongestIdle);
 
             const BattleField& field = Field();
             ASSERT_TRUE(field.End());

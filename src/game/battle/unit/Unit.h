@@ -60,7 +60,7 @@ public:
     int Level() const { return _level; }
     int Row() const { return _row; }
     bool IsDead() const { return _state == UnitState::Dead; }
-    bool IsImmortal() const { return _isImmortal; }
+    bool IsImmortal() const { return _isImmortal || _immortalRoutine.IsRunning(); }
     bool IsHaveKey() const { return _objectKey != nullptr; }
     bool IsRangeEnemy() const { return _attackRangeMax >= kRangedReach; }
     /// A unit has room for as many attackers of each kind as its level.
@@ -182,6 +182,7 @@ protected:
     UnitState _state = UnitState::Idle;
     /// Whether it takes part in the fight.
     bool _isAction = false;
+    /// By its class's own doing. `BecomeImmortal` is apart, so that neither ends the other.
     bool _isImmortal = false;
     bool _isFreeze = false;
     RoutineHandle _moveRoutine;

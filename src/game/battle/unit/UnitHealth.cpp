@@ -22,7 +22,7 @@ float Share(int health, int baseHealth) {
 } // namespace
 
 void Unit::GetDamage(int damage) {
-    if (_health <= 0 || _isImmortal || BattleField::Instance->End())
+    if (_health <= 0 || IsImmortal() || BattleField::Instance->End())
         return;
     _health = Saturate(std::int64_t{_health} - damage);
     _view->ShowDamage(damage, Share(_health, _baseHealth), _team);
@@ -31,7 +31,7 @@ void Unit::GetDamage(int damage) {
 }
 
 void Unit::GetHealed(int health) {
-    if (_health <= 0 || _isImmortal)
+    if (_health <= 0 || IsImmortal())
         return;
     // A boosted hero has more than his full health, which healing must not take away.
     _health = std::min(SaturatingAdd(_health, health), std::max(_baseHealth, _health));

@@ -62,7 +62,7 @@ void Unit::OnStunOver() {
 }
 
 void Unit::GetSlow(int slowPercentage, float duration) {
-    if (_health <= 0 || _isImmortal)
+    if (_health <= 0 || IsImmortal())
         return;
     _realSpeed *= static_cast<float>(100 - slowPercentage) / 100;
     _skeleton->SetColor(kSlowedTint);
@@ -81,9 +81,7 @@ void Unit::BecomeImmortal(float duration) {
 }
 
 Routine Unit::IImmortal(float duration) {
-    _isImmortal = true;
     co_await Seconds(duration);
-    _isImmortal = false;
 }
 
 void Unit::LaunchIntoTheAir(float height, float speed) {
