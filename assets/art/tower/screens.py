@@ -8,7 +8,6 @@ from kit.palette import BLUE, GOLD, GREEN, INK, RED, STEEL, STONE, VIOLET, WHITE
 from kit.surfaces import centred, glyph, plate
 from kit.svg import (
     at,
-    box,
     cel,
     clip,
     disc,
@@ -104,7 +103,3 @@ def bake(sheet):
     clash = cel(star(104, 66, 10), GOLD, 5, -7, 7) + at(0, 0, emblems.crossed_swords(), 1.4)
     sheet.picture("duel-clash", clash, centred(220, 220))
     sheet.picture("alarm", alarm(), centred(320, 180))
-    hole = (
-        f'<path fill-rule="evenodd" fill="{INK}" d="{box(-260, -260, 520, 520)}{disc(0, 0, 250)}"/>'
-    )
-    sheet.picture("iris", hole, centred(512, 512))

@@ -15,8 +15,11 @@
 #include "game/tower/board/EnemyPool.h"
 #include "game/tower/cutscenes/CutSceneController.h"
 #include "game/tower/hero/BluePlayer.h"
+#include "game/tower/hud/CaslteMilestone.h"
 #include "game/tower/hud/KeyCount.h"
+#include "game/tower/hud/SwordButton.h"
 #include "game/tower/hud/TutorialHand.h"
+#include "game/tower/hud/UpgradePoint.h"
 
 namespace vex {
 
@@ -28,6 +31,9 @@ void THGamePlayScene::Describe(Fields& fields) {
     fields("blueCastles", blueCastles);
     fields("objectCastle", _objectCastle);
     fields("objectBean", _objectBean);
+    fields("objectBossGirl", _objectBossGirl);
+    fields("canvasCutScene", _canvasCutScene);
+    fields("canvasCutSceneGirl", _canvasCutSceneGirl);
     fields("castleSpacePhone", _castleSpacePhone);
     fields("castleSpaceTablet", _castleSpaceTablet);
     fields("scrollTime", _scrollTime);
@@ -41,6 +47,9 @@ void THGamePlayScene::Describe(Fields& fields) {
     fields("btnSkip", _btnSkip);
     fields("btnReplay", _btnReplay);
     fields("keyCount", _keyCount);
+    fields("castleProcess", _castleProcess);
+    fields("swordButton", _swordButton);
+    fields("upgradePoint", _upgradePoint);
     fields("handTutorial", _handTutorial);
     fields("fading", _fading);
     fields("mask", _mask);
@@ -49,6 +58,10 @@ void THGamePlayScene::Describe(Fields& fields) {
     fields.Handler("HomeOnClick", this, &THGamePlayScene::HomeOnClick);
     fields.Handler("ReplayOnClick", this, &THGamePlayScene::ReplayOnClick);
     fields.Handler("SkipLevelOnClick", this, &THGamePlayScene::SkipLevelOnClick);
+    fields.Handler("WatchAdUpgradePointOnClick", this,
+                   &THGamePlayScene::WatchAdUpgradePointOnClick);
+    fields.Handler("TutorialSwordRewardedOnclick", this,
+                   &THGamePlayScene::TutorialSwordRewardedOnclick);
 }
 
 void THGamePlayScene::OnCreated() {
@@ -75,6 +88,8 @@ void THGamePlayScene::OnCreated() {
     Listen(Hub::onClaimKeySpecial, [this] { _keyCount->Show(); });
     Listen(CutSceneController::onUpdateRedCastle,
            [this](const std::vector<Handle<Castle>>& castles) { redCastles = castles; });
+    ListenForSwords();
+    ListenForTheDuel();
 }
 
 void THGamePlayScene::OnStarted() {
@@ -87,6 +102,10 @@ void THGamePlayScene::OnStarted() {
     if (MainModel::IsLevelBoss()) {
         _game->SetActive(false);
         _gameBoss->SetActive(true);
+    } else if (MainModel::IsCutScene()) {
+        PlayStory(_canvasCutScene);
+    } else if (MainModel::isPlayLevelBossGirl) {
+        PlayStory(_canvasCutSceneGirl);
     } else {
         OnBuildScene();
         OnDisplayUI();
@@ -115,20 +134,25 @@ void THGamePlayScene::Init() {
 void THGamePlayScene::OnDisplayUI() {
     _mask->TransiteIn();
     FadeSceneIn();
-    Template::Load(fmt::format("bgs/bg-{}", MainModel::backgroundIndex))
-        .Instantiate(_camera->Background())
-        .SetSiblingIndex(0);
+    _camera->ShowLand(MainModel::backgroundIndex);
     _textLevelIndex->text = fmt::format("Level {} - {}", _levelPlaying, _winType);
     if (MainModel::IsTutorial())
         for (Node* button : {_btnHome, _btnSkip, _btnReplay})
             button->SetActive(false);
+    OfferSword();
 }
 
 void THGamePlayScene::FadeSceneIn() {
-    _fading->SetAlpha(1);
-    Tween::Fade(_fading, 0, _fadeDuration).SetEase(Ease::Linear).OnComplete([this] {
-        PreviewCastles();
-    });
+    if (MainModel::showCutScene && MainModel::useCutScene && MainModel::levelTH == 0) {
+        StartRoutine(FallIn());
+    } else if (MainModel::IsCutSceneBossGirl()) {
+        StartRoutine(KickIn());
+    } else {
+        _fading->SetAlpha(1);
+        Tween::Fade(_fading, 0, _fadeDuration).SetEase(Ease::Linear).OnComplete([this] {
+            PreviewCastles();
+        });
+    }
 }
 
 void THGamePlayScene::EndStartSequence() {
@@ -155,10 +179,14 @@ void THGamePlayScene::OnShowRequirePlayCondition() {
 }
 
 void THGamePlayScene::OnShowTopMenu() {
+    _castleProcess->Init(Count(redCastles));
     _topMenu->SetActive(true);
 }
 
 void THGamePlayScene::WinCastle() {
+    // The opening story keeps its own castles.
+    if (MainModel::IsCutScene())
+        return;
     if (redCastles.empty()) {
         Log::Error("============VevevCastle Mode: redCastles is empty");
         return;
@@ -170,10 +198,13 @@ void THGamePlayScene::WinCastle() {
     s_player->blueCastle = taken;
     redCastles.erase(redCastles.begin());
     EnemyPool::RemoveCastle();
+    _castleProcess->NextMilestone();
 
     if (!redCastles.empty()) {
         redCastles.front()->OnUnlock();
         ScrollToNextCastle();
+        if (MainModel::IsLevelShowCutScene() && EnemyPool::IsClearEnemies())
+            s_player->StartRoutine(s_player->IAutoCutSceneGirl([this] { ScrollToNextCastle(); }));
     } else if (CutSceneController::isAttackLevelCutScene) {
         CutSceneController::HeroAttackBossGirl();
     } else {

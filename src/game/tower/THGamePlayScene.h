@@ -6,12 +6,15 @@ namespace vex {
 
 class BluePlayer;
 class BoardCamera;
+class CaslteMilestone;
 class Castle;
 class Image;
 class KeyCount;
 class Label;
 class LoadingScreen;
+class SwordButton;
 class TutorialHand;
+class UpgradePoint;
 
 /// Runs a level of the tower: builds its board, leads from castle to castle and ends it.
 ///
@@ -72,8 +75,29 @@ private:
     void ShowLose();
     int SecondsPlayed() const;
 
+    // The sword on offer: THGamePlaySceneSword.cpp
+    void ListenForSwords();
+    void OfferSword();
+    void WatchAdUpgradePointOnClick();
+    void TutorialSwordRewardedOnclick();
+    void ShowUpgradePointChar();
+
+    // What the stories and the duel do to the board: THGamePlaySceneStories.cpp
+    /// Shows a story in place of the board.
+    void PlayStory(const Template& story);
+    /// An empty castle after the last one, and the boss girl behind it.
+    void BuildBossGirl();
+    /// The hero arrives from the witch's story, and from the boss girl's.
+    Routine FallIn();
+    Routine KickIn();
+    void LandHero();
+    void ListenForTheDuel();
+
     Template _objectCastle;
     Template _objectBean;
+    Template _objectBossGirl;
+    Template _canvasCutScene;
+    Template _canvasCutSceneGirl;
     float _castleSpacePhone = 600;
     float _castleSpaceTablet = 800;
     float _scrollTime = 1;
@@ -87,6 +111,9 @@ private:
     Handle<Node> _btnSkip;
     Handle<Node> _btnReplay;
     Handle<KeyCount> _keyCount;
+    Handle<CaslteMilestone> _castleProcess;
+    Handle<SwordButton> _swordButton;
+    Handle<UpgradePoint> _upgradePoint;
     Handle<TutorialHand> _handTutorial;
     Handle<Image> _fading;
     Handle<LoadingScreen> _mask;
@@ -101,8 +128,11 @@ private:
     float _scrollDistance = 0;
     int _scrolls = 0;
     int _goldEarned = 0;
+    /// The number of the sword that this level offers.
+    int _spriteSword = 0;
     double _timeStarted = 0;
     bool _lockClickButton = false;
+    bool _hasSword = false;
     bool _hasPopup = false;
     bool _rescueTimeIsUp = false;
     bool _hasResult = false;

@@ -41,6 +41,8 @@ void THGamePlayScene::OnBuildScene() {
         BuildBeanstalk();
     else
         BuildRow();
+    if (MainModel::IsLevelShowCutScene())
+        BuildBossGirl();
     for (int index = 1; index < Count(redCastles); ++index)
         redCastles[index]->OnLock();
     FrameBoard();
@@ -110,7 +112,10 @@ Vec2 THGamePlayScene::ScrollAfter(int castles) const {
 
 void THGamePlayScene::PreviewCastles() {
     // A row's last castle is in view from the one before it.
-    const int castles = Count(redCastles) - (MainModel::IsLevelBean() ? 1 : 2);
+    int castles = Count(redCastles) - (MainModel::IsLevelBean() ? 1 : 2);
+    // The boss girl stands one place beyond it.
+    if (MainModel::IsLevelShowCutScene())
+        castles = Count(redCastles);
     if (castles < 1)
         EndStartSequence();
     else

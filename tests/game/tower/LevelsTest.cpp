@@ -28,6 +28,8 @@ TEST_F(SlowTowerLevels, EachIsWonByItsStoredOrder) {
         SCOPED_TRACE("level " + std::to_string(level));
         Screen::SetSize(screens[level % screens.size()]);
         Start(level);
+        if (level == MainModel::levelShowWatchAdSword)
+            Tap("sword/event");
         for (const Json& drop : orders.Items()[level].Items()) {
             const int castle = drop.Items()[0].AsInt();
             const int floor = drop.Items()[1].AsInt();

@@ -73,6 +73,18 @@ void TowerTest::Meet(int floor, int castle) {
     RunUntil([this] { return !Hero().LockInput() || _wins + _losses > 0; });
 }
 
+void TowerTest::Tap(std::string_view path) {
+    std::optional<Vec2> pixel;
+    RunUntil([&] {
+        const Node* control = World::Scene().Find(path);
+        pixel = control ? Reach::PixelOf(*control) : std::nullopt;
+        return pixel.has_value();
+    });
+    Input::Press(pixel.value());
+    Input::Release(*pixel);
+    RunFrames();
+}
+
 void TowerTest::RunUntil(const std::function<bool()>& condition) {
     for (int frame = 0; frame < 20 * 60 && !condition(); ++frame)
         RunFrames();

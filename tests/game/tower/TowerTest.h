@@ -29,6 +29,8 @@ protected:
     static void Drop(int floor, int castle = 0);
     /// Drops the hero on the floor, and waits until it can move again or the level is over.
     void Meet(int floor, int castle = 0);
+    /// Waits until a finger can reach the node of that name or path, and taps it.
+    static void Tap(std::string_view path);
     /// Runs frames until the condition holds; fails the test after 20 seconds.
     static void RunUntil(const std::function<bool()>& condition);
 

@@ -13,6 +13,8 @@ public:
     /// Puts the board's `centerX` in the middle, and from now on zooms as far in as still shows
     /// all that lies right of its origin and below `height`.
     void Frame(float centerX, float height);
+    /// Lays that land, with its sky, behind the board.
+    void ShowLand(int index);
     /// The layer that slides.
     Node& Background() const { return *_background; }
 
@@ -21,8 +23,18 @@ public:
     /// Goes to so far from where the level began.
     void Scroll(Vec2 distance, float seconds, Callback done);
 
+    /// Closes in on the target, which comes as near to the screen's middle as the ground allows.
+    void ZoomInToObject(Node& target, float scale, float duration);
+    /// Back to the view that was framed.
+    void ZoomOut(float duration);
+    /// Catches up a little with a target that moves; call it every frame.
+    void Follow(const Node& target);
+    /// Shakes a board in rounds of that length, until its tweens are killed.
+    static void Rumble(Node& board, float seconds);
+
 private:
     void OnLateUpdate() override;
+    void ZoomTo(float scale, float duration, std::function<Vec2()> offset);
 
     Handle<Node> _background;
     /// What is moved to centre the board; it holds the background.

@@ -9,6 +9,7 @@ namespace vex {
 class Castle;
 class FloorNode;
 class PowerLabel;
+class RedEnemy;
 class Rig;
 class Slot;
 class Target;
@@ -36,6 +37,8 @@ public:
     bool IsDead() const { return _state == State::Die; }
     /// The castle of the floor that it stands on.
     Castle* CurCasle() const { return _castle; }
+    /// Its scale in a slot.
+    float ScaleBase() const { return _scaleBase; }
     Rig& Figure() const { return *_figure; }
     /// Where arrows strike.
     Node& Chest() const { return *_chest; }
@@ -80,6 +83,30 @@ public:
     void OnPassTarget();
     void Die();
 
+    // The tap duel: BluePlayerDuel.cpp
+
+    /// Unfreezes the clash that the duel opens with.
+    void EnableTapBattle();
+    void AttackTapBattle();
+    void HitTapBattle();
+    void BloodTapBattle();
+    /// The ordinary fight follows, and the numbers still decide it.
+    void WinTapBattle();
+    void DieTapBattle();
+
+    // Moves of the stories: BluePlayerScripted.cpp
+
+    /// Lies on the ground.
+    void Fall();
+    void StandUp();
+    /// Drops out of the picture, as a child of `target`.
+    void FallCutScene(Node& target);
+    Routine RunTo(float worldX);
+    /// A staged fight with its target, which never hurts it.
+    Routine AttackCutScene();
+    /// Leaps to the top of the last castle, faces the boss girl and wins the level.
+    Routine IAutoCutSceneGirl(Callback nextCastle);
+
 private:
     void OnCreated() override;
     void OnAnimComplete(const TrackEntry& entry);
@@ -104,6 +131,15 @@ private:
     bool IsAccomplishGoal() const;
     bool IsAutoEnd() const;
     Routine IAutoEndBattle();
+    /// Its target, which must be an enemy.
+    RedEnemy& Opponent() const;
+    void Collapse();
+    static void ReportDeath();
+
+    static bool IsDuelDue();
+    void ActionTapBattle();
+    Routine SlashCutScene(const char* blow);
+    Routine KnockDownAndReturn();
 
     Handle<Rig> _figure;
     Handle<PowerLabel> _textHealth;
@@ -127,6 +163,7 @@ private:
     float _scaleBase = 0.75f;
     /// While false, the end of an animation leads to no other.
     bool _followsAnimations = true;
+    RoutineHandle _blood;
 
     bool _isLifted = false;
     bool _isBeganDrag = false;

@@ -46,6 +46,8 @@ bool BluePlayer::Sweeps() {
 void BluePlayer::Action() {
     if (Sweeps())
         StartRoutine(AttackOneShot());
+    else if (Is<RedEnemy>(_target) && IsDuelDue())
+        ActionTapBattle();
     else if (Is<RedEnemy>(_target))
         StartRoutine(Attack());
     else if (Is<MapObject>(_target))
@@ -56,9 +58,13 @@ void BluePlayer::Action() {
         Log::Error("===========Blue player: Target type is not set correctly");
 }
 
+RedEnemy& BluePlayer::Opponent() const {
+    return _target->Self().Require<RedEnemy>();
+}
+
 Routine BluePlayer::Attack() {
     _state = State::Attacking;
-    auto& enemy = _target->Self().Require<RedEnemy>();
+    RedEnemy& enemy = Opponent();
     const std::string blow = Random::Pick(kHeroAttacks);
     PlayAnimation(blow);
     enemy.Attack();
@@ -201,13 +207,7 @@ Routine BluePlayer::IAutoEndBattle() {
     co_await Seconds(0.65f);
 
     _floor->SetSlotForPlayer(*this, false);
-    const float seconds = glm::distance(Position(), _floor->Position()) / _moveSpeed;
-    if (seconds > 0) {
-        const TrackEntry run = PlayAnimation(ANIM_PLAYER_RUN);
-        run.SetSpeed(run.Duration() / seconds);
-        Tween::MoveX(Self(), _floor->Position().x, seconds);
-    }
-    co_await Seconds(seconds + 0.15f);
+    co_await RunTo(_floor->Position().x);
     MoveTo(*destination, MoveType::Blink);
     destination->type = SlotType::PlayerOn;
 }
@@ -233,10 +233,18 @@ void BluePlayer::GetDamage(int damage, std::string_view type) {
 }
 
 void BluePlayer::Die() {
+    Collapse();
+    ReportDeath();
+}
+
+void BluePlayer::Collapse() {
     _state = State::Die;
     PlayAnimation(ANIM_PLAYER_DEAD);
     _textHealth->SetActive(false);
     Feedback::PlayCry();
+}
+
+void BluePlayer::ReportDeath() {
     if (CutSceneController::isAttackLevelCutScene)
         CutSceneController::LoseAttackBossGirl();
     else

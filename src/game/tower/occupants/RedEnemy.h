@@ -29,6 +29,16 @@ public:
     /// Gloats.
     void Win();
 
+    // A boss's parts in the duel and in the opening story: RedEnemyScripted.cpp
+
+    /// Swings, and freezes as the blow lands.
+    void CutAttackTapBattle();
+    void AttackTapBattle();
+    void HitTapBattle();
+    /// Five seconds of blows and taunts.
+    Routine LoopAttackInCutScene();
+    void DieCutScene();
+
 protected:
     void OnStarted() override;
     virtual const char* AttackAnimation() const;
@@ -39,6 +49,7 @@ private:
 
     Handle<Rig> _figure;
     Handle<Node> _effectBlood;
+    RoutineHandle _blood;
     State _state = State::Idle;
     bool _isBoss = false;
 };

@@ -102,7 +102,7 @@ void WinUI::Display() {
     _levelProcess->SetActive(!_isTutorial);
     if (!_isTutorial)
         _levelProcess->Show(_levelPlaying);
-    if (MainModel::IsShowRating())
+    if (MainModel::IsShowRating() && !MainModel::isRated)
         GameController::OpenPopup(PopupType::RateUsVexmarch);
     StartRoutine(FlyCoins());
     StartRoutine(FlyGems());

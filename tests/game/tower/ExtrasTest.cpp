@@ -1,0 +1,123 @@
+#include "engine/animation/Rig.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "game/tower/TowerTest.h"
+#include "game/tower/cutscenes/CutSceneController.h"
+#include "game/tower/cutscenes/ObjectBossGirl.h"
+#include "game/tower/duel/TapBattleController.h"
+#include "game/tower/solver/PathFinding.h"
+
+namespace vex {
+namespace {
+
+class TowerExtras : public TowerTest {
+protected:
+    /// Plays the boss girl's story up to the moment when her guards can be fought.
+    static void StartGirlsFight(int skin) {
+        MainModel::useCutSceneBossGirl = MainModel::isPlayLevelBossGirl = true;
+        MainModel::levelTH = MainModel::levelPlaying = 18;
+        MainModel::skinBossGirl = skin;
+        World::LoadScene("HeroTowerMode");
+        Tap("btn-fight");
+        RunUntil([] { return !Hero().LockInput(); });
+    }
+
+    void WinDuel() {
+        Tap("tap-to-attack");
+        while (!TapBattleController::completeActionBattle) {
+            Tap("tap-area");
+            RunSeconds(0.3f);
+        }
+        RunSeconds(2.2f);
+    }
+};
+
+TEST_F(TowerExtras, TheSwordIsGrantedOnceAndAGrownHeroStaysGrown) {
+    MainModel::useTutSwordRewarded = false;
+    MainModel::pointToScaleHero = 16;
+    Start(2);
+    Tap("btn-sword/bt");
+    World::Scene().At("btn-sword/bt").Require<Button>().Click();
+    RunSeconds(2.4f);
+    EXPECT_TRUE(Hero().LockInput());
+    RunSeconds(2);
+    EXPECT_FALSE(Hero().LockInput());
+    EXPECT_EQ(Hero().Health(), 16);
+    EXPECT_THAT(Hero().Self().Scale(), IsNear(1.2f, 1.2f));
+}
+
+TEST_F(TowerExtras, AWonDuelIsStillDecidedByTheNumbers) {
+    MainModel::useBossTap = true;
+    StartCastle(5, R"([{"slot3": {"type": "boss-1", "point": 5}}])");
+    Drop(0);
+    WinDuel();
+    EXPECT_EQ(_losses, 1);
+}
+
+TEST_F(TowerExtras, ALevelGoesOnAfterADuel) {
+    MainModel::useBossTap = true;
+    StartLevel(R"({"goal": "Save ally", "player": {"point": 9}, "castles": [{"floors": [
+        {"slot3": {"type": "boss-1", "point": 5}}, {}, {}, {}, {"slot3": {"type": "ally"}}]}]})");
+    Drop(0);
+    WinDuel();
+    Meet(4);
+    EXPECT_EQ(_wins, 1);
+}
+
+TEST_F(TowerExtras, AKickAtAOneFloorCastleStillOpensTheLevel) {
+    MainModel::useCutSceneBossGirl = MainModel::showCutSceneBossGirl = true;
+    MainModel::levelShowKickBossGirl = 5;
+    StartCastle(5, R"([{"slot3": {"type": "enemy-1", "point": 1}}])");
+    EXPECT_EQ(Hero().Figure().Current().Name(), "nga_3");
+    Meet(0);
+    EXPECT_EQ(_wins, 1);
+}
+
+TEST_F(TowerExtras, TheSecondSkinShowsTheMarksOfAWonFight) {
+    StartGirlsFight(2);
+    for (const int floor : {1, 1, 2, 2})
+        Meet(floor);
+    Drop(3);
+    const Rig& girl = World::Find<ObjectBossGirl>()->Figure();
+    for (const char* animation : {"hit", "hit_rachdo", "idle_rachdo", "attack_rachdo"})
+        RunUntil([&] { return girl.Current().Name() == animation; });
+    EXPECT_EQ(_wins, 0);
+}
+
+TEST_F(TowerExtras, LeavingTheGirlsFightCountsAsHavingSeenIt) {
+    StartGirlsFight(1);
+    CutSceneController::BloodMaskBossGirl(true);
+    EXPECT_TRUE(World::Scene().At("blood-mask").IsActive());
+    World::LoadScene("HeroTowerMode");
+    RunFrames(2);
+    EXPECT_FALSE(CutSceneController::isAttackLevelCutScene);
+    EXPECT_TRUE(MainModel::IsCutSceneBossGirl());
+}
+
+TEST_F(TowerExtras, TheSolverTakesTheLowestFloorThatItSurvives) {
+    using Path = std::vector<PathStep>;
+    struct Case {
+        const char* floors;
+        std::optional<Path> path;
+    };
+    const Case cases[] = {
+        {R"([{"slot2": {"type": "enemy-1", "point": 10}, "slot3": {"type": "object-boom", "point": 4}},
+             {"slot3": {"type": "object-food", "point": 2}}])",
+         Path{{0, 10}, {1, 20}, {0, 30}, {0, 7}}},
+        {R"([{"slot2": {"type": "archer-1", "point": 99}, "slot3": {"type": "weapon", "point": 1}}])",
+         Path{{0, 10}, {0, 10}, {0, 11}}},
+        {R"([{"slot3": {"type": "object-boom", "point": 0}}])", std::nullopt},
+        // A gap counts as a place, but offers no move.
+        {R"([{"slot1": {"type": "ally"}, "slot3": {"type": "ally"}}])", std::nullopt},
+    };
+    for (const Case& each : cases) {
+        const Json file = Json::Parse(each.floors);
+        CastleModeConfig level;
+        level.player.point = 10;
+        Read(Source{file}, level.castles.emplace_back().floors);
+        EXPECT_EQ(PathFinding::FindPathToWin(level), each.path) << each.floors;
+    }
+}
+
+} // namespace
+} // namespace vex
