@@ -8,6 +8,7 @@
 #include "game/common/CountUp.h"
 #include "game/config/StringExtensions.h"
 #include "game/hubs/MainController.h"
+#include "game/hubs/ShopTab.h"
 #include "game/state/MainModel.h"
 #include "game/state/Shared.h"
 #include "game/tracking/TrackingManager.h"
@@ -16,8 +17,6 @@ namespace vex {
 
 namespace {
 
-constexpr int kShopGoldTab = 3;
-constexpr int kShopDiamondTab = 4;
 /// Each stage of the flying icons: the scatter, the flight and the count.
 constexpr float kStageSeconds = 0.5f;
 
@@ -108,13 +107,13 @@ void MoneyManager::SetOpacity(float alpha) {
 
 void MoneyManager::AddGoldOnClick() {
     AudioManager::Click();
-    MainController::OpenPopup(PopupType::Shop, kShopGoldTab);
+    MainController::OpenPopup(PopupType::Shop, ShopTab::kGold);
     TrackingManager::ImpressionBtnAddCoin();
 }
 
 void MoneyManager::AddDiamondOnClick() {
     AudioManager::Click();
-    MainController::OpenPopup(PopupType::Shop, kShopDiamondTab);
+    MainController::OpenPopup(PopupType::Shop, ShopTab::kDiamonds);
     TrackingManager::ImpressionBtnAddDiamond();
 }
 

@@ -5,6 +5,7 @@
 #include "game/home/menu/MainUI.h"
 #include "game/hubs/GameController.h"
 #include "game/hubs/MainController.h"
+#include "game/hubs/ShopTab.h"
 #include "game/state/MainModel.h"
 #include "game/state/Shared.h"
 #include "game/tracking/PlayerFlowTracking.h"
@@ -15,8 +16,6 @@ namespace vex {
 namespace {
 
 constexpr int kLastLevelWithOwnEvent = 100;
-constexpr int kOffersTab = 0;
-constexpr int kTroopsTab = 1;
 
 } // namespace
 
@@ -109,7 +108,7 @@ void MainScene::ShopOnClick() {
     AudioManager::Click();
     TrackingManager::ImpressionBtnShop();
     const bool showsTroops = TutorialShared::isOn || MainModel::isRemoveAds;
-    MainController::OpenPopup(PopupType::Shop, showsTroops ? kTroopsTab : kOffersTab);
+    MainController::OpenPopup(PopupType::Shop, showsTroops ? ShopTab::kTroops : ShopTab::kOffers);
     StopPointer();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "engine/storage/Store.h"
 #include "game/state/model/ConfigModel.h"
+#include "game/state/save/StoredTime.h"
 
 #include <cmath>
 
@@ -17,14 +18,11 @@ constexpr int kReminderGold = 5000;
 } // namespace
 
 DateTime LastCollected(const char* key) {
-    const std::string text = Store::GetString(key);
-    if (const std::optional<std::int64_t> fileTime = ParseInt64(text))
-        return DateTime::FromFileTime(*fileTime);
-    return DateTime::Parse(text).value_or(DateTime::Now());
+    return StoredTime::Load(key).value_or(DateTime::Now());
 }
 
 void SetLastCollected(const char* key, DateTime time) {
-    Store::SetString(key, std::to_string(time.ToFileTime()));
+    StoredTime::Save(key, time);
 }
 
 double Accrued(int perHour, double seconds) {

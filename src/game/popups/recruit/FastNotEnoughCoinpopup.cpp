@@ -6,6 +6,7 @@
 #include "game/common/MoneyManager.h"
 #include "game/config/names/Sounds.h"
 #include "game/hubs/MainController.h"
+#include "game/hubs/ShopTab.h"
 #include "game/tracking/TrackingManager.h"
 
 namespace vex {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kGoldForAd = 1000;
 constexpr int kFlyingCoins = 10;
-constexpr int kShopGoldTab = 3;
 
 } // namespace
 
@@ -48,7 +48,7 @@ void FastNotEnoughCoinpopup::ShowShopOnClick() {
     NotEnoughCoinCloseOnClick();
     if (_beforeShop)
         _beforeShop();
-    MainController::OpenPopup(PopupType::Shop, kShopGoldTab);
+    MainController::OpenPopup(PopupType::Shop, ShopTab::kGold);
 }
 
 void FastNotEnoughCoinpopup::GetCoinNotEnough() {

@@ -6,6 +6,7 @@
 #include "game/config/RandomExtensions.h"
 #include "game/state/MainModel.h"
 #include "game/state/Shared.h"
+#include "game/state/rewards/FlashTroopOffers.h"
 
 namespace vex {
 
@@ -85,7 +86,7 @@ ArrivalOffer PacingModel::IsShowMysteryChestOrFlashTroop() {
     if (!TakeArrivalOffer())
         return ArrivalOffer::None;
     // A flash troop is one of the black market's offers, so there must be some.
-    const bool isFlashTroop = MainModel::listItemOffer &&
+    const bool isFlashTroop = !FlashTroopOffers().empty() &&
                               RandomExtensions::RandomDependOnProbability({0.85f, 0.15f}) == 1;
     return isFlashTroop ? ArrivalOffer::FlashTroop : ArrivalOffer::MysteryChest;
 }

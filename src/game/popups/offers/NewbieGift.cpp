@@ -1,0 +1,38 @@
+#include "game/popups/offers/NewbieGift.h"
+
+#include "game/common/AudioManager.h"
+#include "game/hubs/MainController.h"
+#include "game/state/MainModel.h"
+#include "services/PurchaseService.h"
+
+namespace vex {
+
+namespace {
+
+constexpr char kPack[] = "newbie-gift";
+constexpr int kGold = 10000;
+constexpr int kDiamonds = 100;
+
+void Grant() {
+    // First, so that the save which holds the money also holds that the gift is gone.
+    MainModel::RemoveAds();
+    MainController::HitRewardSeries(
+        {RewardConfig::OfGold(kGold), RewardConfig::OfDiamond(kDiamonds)}, kPack,
+        CostCenterSourceType::iap);
+    MainController::OnBuyNewbieGift();
+}
+
+} // namespace
+
+VEX_COMPONENT(NewbieGift);
+
+void NewbieGift::Describe(Fields& fields) {
+    fields.Handler("BuyOnClick", this, &NewbieGift::BuyOnClick);
+}
+
+void NewbieGift::BuyOnClick() {
+    AudioManager::Click();
+    PurchaseService::Get().Request({kPack, "Newbie Gift", "popups/shop/gift"}, Grant);
+}
+
+} // namespace vex

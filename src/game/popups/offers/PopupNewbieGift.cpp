@@ -1,0 +1,16 @@
+#include "game/popups/offers/PopupNewbieGift.h"
+
+#include "game/hubs/HomeEvents.h"
+
+namespace vex {
+
+VEX_COMPONENT(PopupNewbieGift);
+
+void PopupNewbieGift::OnCreated() {
+    Listen(HomeEvents::onBuyNewbieGift, [this] {
+        if (IsRunning())
+            Close();
+    });
+}
+
+} // namespace vex
