@@ -4,6 +4,7 @@
 #include "game/common/MoneyManager.h"
 #include "game/config/GameConstant.h"
 #include "game/hubs/MainController.h"
+#include "game/state/MainModel.h"
 
 namespace vex {
 
@@ -26,6 +27,7 @@ void PopupVIPReward::ClaimOnClick() {
     AudioManager::Click();
     MainController::GainMoney(0, GameConstant::VIP_GEM_REWARD, "vip_reward",
                               CostCenterSourceType::free);
+    MainModel::SaveGame();
     MoneyManager::Instance().PlayBonusDiamondAnim(kFlyingIcons);
     AudioManager::Instance().Play("ui-bonus");
     _btnClaim->SetActive(false);

@@ -31,6 +31,7 @@ void ItemOffer::Describe(Fields& fields) {
     fields("isBaseOnCamp", _isBaseOnCamp);
     fields("itemUnitInfo", _itemUnitInfo);
     fields("textUnitName", _textUnitName);
+    fields("textRarity", _textRarity);
     fields("textInstock", _textInstock);
     fields("textPrice", _textPrice);
     fields("panelSoldOut", _panelSoldOut);
@@ -75,6 +76,7 @@ void ItemOffer::Display() {
         _price = kPriceAfterFreeTake;
     _itemUnitInfo->Init(_config.unitInfo);
     _textUnitName->text = ToUpper(UnitClassExtensions::GetName(_config.unitInfo->unitClass));
+    _textRarity->text = ToString(_config.unitInfo->rarity);
     _textInstock->text = fmt::format("Instock: {}/{}", _config.instock, _maxInstock);
     _textPrice->text = std::to_string(Price() > 0 ? Price() : kPriceAfterFreeTake);
     DisplayButtonState();

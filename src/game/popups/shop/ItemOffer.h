@@ -42,6 +42,7 @@ private:
 
     Handle<ItemUnitInfo> _itemUnitInfo;
     Handle<Label> _textUnitName;
+    Handle<Label> _textRarity;
     Handle<Label> _textInstock;
     Handle<Label> _textPrice;
     Handle<Node> _panelSoldOut;
