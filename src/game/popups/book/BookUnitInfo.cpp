@@ -1,0 +1,132 @@
+#include "game/popups/book/BookUnitInfo.h"
+
+#include "engine/core/Text.h"
+#include "engine/render/Image.h"
+#include "game/common/AudioManager.h"
+#include "game/common/MoneyManager.h"
+#include "game/config/SpriteSources.h"
+#include "game/config/UnitClasses.h"
+#include "game/config/UnitImageData.h"
+#include "game/hubs/MainController.h"
+#include "game/state/MainModel.h"
+
+namespace vex {
+
+namespace {
+
+using enum UnitClass;
+
+constexpr int kRewardGold = 100;
+constexpr int kRewardCoinsFlown = 10;
+
+std::optional<int> LevelUnlockOf(const std::string& className) {
+    for (const auto& [name, level] : MainModel::remoteConfigValue.levelUnlockTroops)
+        if (name == ToLower(className))
+            return level;
+    return std::nullopt;
+}
+
+SpriteName TeamSkillIcon(UnitClass unitClass) {
+    const IconSkillSource& icons = IconSkillSource::Get();
+    switch (unitClass) {
+    case SwordMan:
+        return icons.skillSwordman;
+    case Archer:
+        return icons.skillArcher;
+    case IronGuard:
+        return icons.skillIronguard;
+    case Pikeman:
+        return icons.skillPikeman;
+    default:
+        return {};
+    }
+}
+
+std::string RigOf(UnitClass unitClass) {
+    const std::string rig =
+        MainModel::GetSkinAnimationAsset(unitClass, MainModel::currentSkinType, Team::Player);
+    return rig.empty()
+               ? MainModel::GetSkinAnimationAsset(unitClass, SkinType::Default, Team::Player)
+               : rig;
+}
+
+} // namespace
+
+VEX_COMPONENT(BookUnitInfo);
+
+void BookUnitInfo::Describe(Fields& fields) {
+    BookCard::Describe(fields);
+    fields("iconNotice", _iconNotice);
+    fields("lockType", _lockType);
+}
+
+void BookUnitInfo::Init(UnitClass unitClass) {
+    _class = unitClass;
+    _className = ToString(unitClass);
+    Self().name = "unit-" + _className;
+    EnterIfDue();
+    const bool isLock = !MainModel::unitsUnlocked.Contains(_className) ||
+                        !MainModel::unitsUnlockedRewardClaim.Contains(_className);
+    SetLevel(isLock ? 1 : MainModel::unitsUnlocked.Get(_className));
+
+    const UnitImageData& images = UnitImageData::Get();
+    Display(UnitRarityPools::GetRarityOf(unitClass),
+            images.GetUnitAvatar(unitClass, Level(), MainModel::currentSkinType), isLock);
+    _iconUnitType->sprite =
+        isLock ? _lockType : Sprite(images.TypeIcon(UnitTypeConvertor::GetType(unitClass)));
+    _iconNotice->SetActive(HasReward());
+}
+
+void BookUnitInfo::EnterIfDue() {
+    if (MainModel::unitsUnlocked.Contains(_className) &&
+        MainModel::level >= LevelUnlockOf(_className).value_or(0))
+        MainController::UnlockNewUnitInBook(MainModel::GetUnitGroupInfoFromSystem(_class, 1));
+}
+
+BookPage BookUnitInfo::PageAt(int level) const {
+    BookPage page;
+    page.title = _className;
+    if (IsLock())
+        page.levelUnlock = LevelUnlockOf(_className).value_or(1);
+    page.rig = RigOf(_class);
+    page.skin = "blue_" + std::to_string(level);
+    if (_class == Angel || _class == Witch)
+        page.animation = "idle_1";
+    page.scale = _class == Orc || _class == Cyclops || _class == IronTitan ? 1.5f : 2;
+    if (const UnitGroupInfo* troop = MainModel::GetUnitGroupInfoFromSystem(_class, level)) {
+        page.health = troop->health;
+        page.damage = troop->damage;
+        page.count = troop->count;
+        page.speed = troop->speed;
+    }
+    AddSkill(page);
+    return page;
+}
+
+void BookUnitInfo::AddSkill(BookPage& page) const {
+    page.skillTitle = MainModel::GetUnitSkillTitleFromSystem(_className);
+    page.skillDetail = MainModel::GetUnitSkillDescFromSystem(_className);
+    page.skillIcon = TeamSkillIcon(_class);
+    if (page.skillIcon.name.empty())
+        return;
+    const int levelNeeded = MainModel::troopSkillConfig.GetLevelUnlock(_class);
+    page.isSkillLocked = IsLock() || Level() < levelNeeded;
+    if (page.isSkillLocked && !IsLock())
+        page.skillNotice = "Requires Troop Level " + std::to_string(levelNeeded);
+}
+
+bool BookUnitInfo::HasReward() const {
+    return !IsLock() && MainModel::unitsUnlockedRewardClaim.Get(_className) == 0;
+}
+
+void BookUnitInfo::ClaimReward() {
+    MainModel::ClaimNewUnlockUnitReward(MainModel::GetUnitGroupInfoFromSystem(_class, 1));
+    _iconNotice->SetActive(false);
+    MainController::GainMoney(kRewardGold, 0, "troops_book_reward", CostCenterSourceType::free);
+    MoneyManager::Instance().PlayBonusGoldAnim(kRewardCoinsFlown);
+    AudioManager::Instance().Play("ui-bonus");
+    MainController::OpenPopup(PopupType::Congratulation,
+                              RewardList{RewardConfig::OfGold(kRewardGold)});
+}
+
+} // namespace vex
