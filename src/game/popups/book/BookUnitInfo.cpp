@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "game/common/AudioManager.h"
 #include "game/common/MoneyManager.h"
+#include "game/config/AssetManager.h"
 #include "game/config/SpriteSources.h"
 #include "game/config/UnitClasses.h"
 #include "game/config/UnitImageData.h"
@@ -45,9 +46,9 @@ SpriteName TeamSkillIcon(UnitClass unitClass) {
 std::string RigOf(UnitClass unitClass) {
     const std::string rig =
         MainModel::GetSkinAnimationAsset(unitClass, MainModel::currentSkinType, Team::Player);
-    return rig.empty()
-               ? MainModel::GetSkinAnimationAsset(unitClass, SkinType::Default, Team::Player)
-               : rig;
+    if (!rig.empty())
+        return rig;
+    return AssetManager::GetUnitCanvasTemplate(unitClass).Data().At("Rig").At("rig").AsText();
 }
 
 } // namespace
