@@ -1,10 +1,13 @@
 """Talks to `vexmarch-drive` over its standard input. See docs/driver.md."""
 
 import json
+import select
 import subprocess
 from dataclasses import dataclass
 
 FIRST_DAY = "2030-03-12T12:00:00"
+# A command that takes longer than this never ends.
+HANG_SECONDS = 120
 
 
 class Stuck(Exception):
@@ -94,7 +97,7 @@ class Client:
         """Gives the answer to a command, or raises `Stuck`."""
         try:
             print(command, file=self.process.stdin, flush=True)
-            line = self.process.stdout.readline()
+            line = self._read_answer(command)
         except BrokenPipeError:
             line = ""
         if not line.endswith("\n"):
@@ -106,3 +109,9 @@ class Client:
             if not any(text in error for text in self.allowed_errors):
                 raise Stuck(f"{command}: an error was logged: {error}")
         return answer
+
+    def _read_answer(self, command):
+        if not select.select([self.process.stdout], [], [], HANG_SECONDS)[0]:
+            self.process.kill()
+            raise Stuck(f"{command}: the game hangs")
+        return self.process.stdout.readline()

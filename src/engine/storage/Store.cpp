@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 std::optional<SaveFile> file;
 SaveFile::Values values;
 SaveFile::Keys changed;
+std::function<void()> flushWatcher;
 
 void Load(const std::string& path) {
     try {
@@ -61,9 +62,12 @@ void Close() {
     file.reset();
     values.clear();
     changed.clear();
+    flushWatcher = nullptr;
 }
 
 bool Flush() {
+    if (flushWatcher && !changed.empty())
+        flushWatcher();
     try {
         if (file && !changed.empty())
             file->Write(values, changed);
@@ -73,6 +77,17 @@ bool Flush() {
     }
     changed.clear();
     return true;
+}
+
+void WatchFlushes(std::function<void()> watcher) {
+    flushWatcher = std::move(watcher);
+}
+
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const auto& entry : values)
+        keys.push_back(entry.first);
+    return keys;
 }
 
 bool HasKey(std::string_view key) {

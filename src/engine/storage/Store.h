@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 /// The saved keys. Reads and writes go to memory; `Flush` puts every change on disk, or none.
 /// Until a file is opened the store lives in memory alone.
@@ -17,7 +19,10 @@ void Open(const std::string& path);
 void Close();
 /// On failure it logs, leaves the old save whole and keeps the changes for the next flush.
 bool Flush();
+/// Until `Close`, `watcher` is called just before each flush that has something to write.
+void WatchFlushes(std::function<void()> watcher);
 
+std::vector<std::string> Keys();
 bool HasKey(std::string_view key);
 std::optional<Value> Get(std::string_view key);
 void Set(std::string_view key, Value value);

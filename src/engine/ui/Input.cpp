@@ -12,6 +12,7 @@ using KeySet = std::set<std::string, std::less<>>;
 struct State {
     std::vector<Callback> queue;
     bool enabled = true;
+    int overrides = 0;
     bool interrupted = false;
     std::optional<Gesture> gesture;
     Vec2 pixel{};
@@ -104,12 +105,20 @@ void Text(std::string text) {
 
 void SetEnabled(bool enabled) {
     // Even a short spell ends the press, as its release may have been dropped.
-    state.interrupted |= !enabled;
+    state.interrupted |= !enabled && state.overrides == 0;
     state.enabled = enabled;
 }
 
 bool IsEnabled() {
-    return state.enabled;
+    return state.enabled || state.overrides > 0;
+}
+
+void BeginOverride() {
+    ++state.overrides;
+}
+
+void EndOverride() {
+    --state.overrides;
 }
 
 bool PointerWentDown() {
@@ -160,7 +169,7 @@ void Dispatch() {
     state.keysDown.clear();
     EndInterruptedInput();
     for (const Callback& deliver : std::exchange(state.queue, {}))
-        if (state.enabled)
+        if (IsEnabled())
             deliver();
     EndInterruptedInput();
     if (state.gesture)

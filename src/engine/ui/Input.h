@@ -22,6 +22,10 @@ void Text(std::string text);
 /// While input is off nothing is delivered, and a running press is cancelled.
 void SetEnabled(bool enabled);
 bool IsEnabled();
+/// Keeps input on, whatever the game sets, for a screen that stops the game until it is tapped.
+/// Calls nest.
+void BeginOverride();
+void EndOverride();
 
 // This frame's state, for those who poll.
 

@@ -36,21 +36,30 @@ bool IsTarget(const Node& node) {
            GroupsAllow(node, &Group::blocksPointer) && node.ToWorld().Determinant() != 0;
 }
 
+bool IsBelowMask(const Node& node) {
+    for (const Node* above = node.Parent(); above; above = above->Parent())
+        if (above->Get<Mask>())
+            return true;
+    return false;
+}
+
 } // namespace
 
 PointerTargets::PointerTargets() : _targets(NodesInDrawOrder()) {
     std::erase_if(_targets, [](const Node* node) { return !IsTarget(*node); });
+    for (Node* node : _targets)
+        _areas.push_back({node, node->ToWorld().Inverse(), node->LocalRect(), IsBelowMask(*node)});
 }
 
 Node* PointerTargets::TopmostAt(Vec2 pixel) const {
     if (!Rect{{}, Screen::Size()}.Contains(pixel))
         return nullptr;
     const Vec2 point = Camera::ScreenToWorld(pixel);
-    const auto found = std::find_if(_targets.rbegin(), _targets.rend(), [&](const Node* node) {
-        return node->LocalRect().Contains(node->ToWorld().Inverse().Point(point)) &&
-               IsUnmasked(*node, point);
+    const auto found = std::find_if(_areas.rbegin(), _areas.rend(), [&](const Area& area) {
+        return area.rect.Contains(area.toLocal.Point(point)) &&
+               (!area.isBelowMask || IsUnmasked(*area.node, point));
     });
-    return found == _targets.rend() ? nullptr : *found;
+    return found == _areas.rend() ? nullptr : found->node;
 }
 
 bool PointerTargets::IsUnmasked(const Node& node, Vec2 point) {

@@ -20,7 +20,16 @@ public:
     static bool IsInteractable(const Node& node);
 
 private:
+    /// Where a target lies, worked out once for all the pixels that are asked about.
+    struct Area {
+        Node* node;
+        Affine toLocal;
+        Rect rect;
+        bool isBelowMask;
+    };
+
     std::vector<Node*> _targets;
+    std::vector<Area> _areas;
 };
 
 } // namespace vex

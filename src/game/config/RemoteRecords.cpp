@@ -51,6 +51,8 @@ void RateChestConfig::Describe(Fields& fields) {
 void ChestGemData::Describe(Fields& fields) {
     fields("x1", x1);
     fields("x10", x10);
+    if (x1 < 0 || x10 < 0)
+        throw DataError("a price is negative");
 }
 
 void ChestGemConfig::Describe(Fields& fields) {
@@ -100,6 +102,8 @@ void AllLevelData::Describe(Fields& fields) {
     fields("diamond", diamond);
     fields("nxGold", nxGold);
     fields("specialUnit", specialUnit);
+    if (gold < 0 || diamond < 0 || nxGold < 0)
+        throw DataError("a reward is negative");
 }
 
 void AllLevelDataConfig::Describe(Fields& fields) {

@@ -107,6 +107,18 @@ void KeepIndicesInRange() {
         M::attendanceDay = 0;
 }
 
+/// No stored value may leave the player in debt, or without the slots that everyone starts with.
+void KeepPossessionsSound() {
+    for (int* balance : {&M::totalGold, &M::totalDiamond, &M::keyCount, &M::attemptBossTurnLeft})
+        *balance = std::max(*balance, 0);
+    const auto isSlot = [](const std::string& item) {
+        const std::optional<int> slot = ParseInt(item);
+        return slot && *slot >= 0 && *slot < MAX_SLOT_COUNT;
+    };
+    if (std::ranges::none_of(M::activeSlots, isSlot))
+        M::activeSlots = Split(DEFAULT_ACTIVE_SLOTS, ',');
+}
+
 } // namespace
 
 void MainModel::LoadResources() {
@@ -131,6 +143,7 @@ void MainModel::LoadGame() {
     SavedTroops::Load();
     MissionManager::LoadData();
     KeepIndicesInRange();
+    KeepPossessionsSound();
     FitProgressToTables();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Input.h"
 
 namespace vex {
 
@@ -14,9 +15,11 @@ void ServiceScreen::Describe(Fields& fields) {
 
 void ServiceScreen::OnEnabled() {
     Time::Suspend();
+    Input::BeginOverride();
 }
 
 void ServiceScreen::OnDisabled() {
+    Input::EndOverride();
     Time::Resume();
 }
 

@@ -211,6 +211,16 @@ TEST_F(SaveTest, StoredIndicesStayInsideTheirTables) {
     EXPECT_EQ(M::backgroundIndex, 1);
 }
 
+TEST_F(SaveTest, NoStoredValueMeansDebtOrACampWithoutSlots) {
+    for (const char* key : {"user-coin", "user-diamond", "key-count", "attempt-boss-turn-left"})
+        Store::SetInt(key, -4);
+    Store::SetString("extra-slots", "-1,x,15");
+    Restart();
+    EXPECT_THAT((std::array{M::totalGold, M::totalDiamond, M::keyCount, M::attemptBossTurnLeft}),
+                testing::Each(0));
+    EXPECT_EQ(M::activeSlots.size(), 9u);
+}
+
 TEST_F(SaveTest, LoadingAgainKeepsTheMilestonesClaimable) {
     M::LoadGame();
     M::ConfirmClaimReward(10);

@@ -18,6 +18,8 @@ constexpr ByRole<Role> kRoles{kTank, kDps, kAd, kSupport};
 constexpr ByRole<const char*> kRoleNames{"Tanker", "Dps", "Ad", "Support"};
 /// Unspent power above this is offered to the richest role once more.
 constexpr float kExcessWorthSpending = 1;
+/// Far more troops than any camp holds; an absurd remote ratio would ask for millions.
+constexpr int kMostDrawn = 100;
 
 /// A role's part of the power and of the troops.
 struct Share {
@@ -140,7 +142,7 @@ TroopList GenerateArmy(const ArmyOrder& order) {
         const auto [budget, ratio] = shares[role];
         Log::Info("== Auto gen -----{}", kRoleNames[role]);
         Log::Info("== Auto gen - {}Power: {}", kRoleNames[role], budget);
-        const int quantity = Truncate(std::round(ratio * troopCount / 100));
+        const int quantity = std::min(Truncate(std::round(ratio * troopCount / 100)), kMostDrawn);
         troops[role] = GetListUnitWithQuantity(order, role, budget, quantity);
         excess += budget - PowerOf(troops[role]);
     }

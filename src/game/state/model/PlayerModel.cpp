@@ -34,7 +34,7 @@ int PlayerModel::GetCurrentPriceCamp(std::string_view type) {
 
 void PlayerModel::CheckRemotePriceGachaLv0() {
     if (MainModel::remoteConfigValue.isNewGachaPrice)
-        totalGold = Store::GetInt(PLAYER_PREF_USER_COIN);
+        totalGold = std::max(Store::GetInt(PLAYER_PREF_USER_COIN), 0);
 }
 
 void PlayerModel::AddKey() {
