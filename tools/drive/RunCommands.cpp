@@ -3,6 +3,7 @@
 #include "drive/Commands.h"
 #include "drive/Failure.h"
 #include "drive/SavedValue.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Flags.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -39,6 +40,17 @@ void Remote(Call& call) {
     values.Set(call.arguments[0], value.IsArray() || value.IsObject() ? value.Dump() : value);
     if (!(std::ofstream(Profile::PathOf(file)) << values.Dump() << std::endl))
         Fail("cannot write {}", file);
+}
+
+void Pin(Call& call) {
+    RequireNotStarted(call);
+    const std::string& asset = call.arguments[0];
+    const std::string file = call.driver.script.Resolve(call.arguments[1]);
+    if (!Assets::Exists(asset))
+        Fail("no asset \"{}\"", asset);
+    if (!std::ifstream(file))
+        Fail("cannot read {}", file);
+    Assets::Redirect(asset, file);
 }
 
 void Setting(Call& call) {
@@ -95,6 +107,7 @@ void Seed(Call& call) {
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"preset KEY JSON", Preset},
     {"remote KEY JSON", Remote},
+    {"pin ASSET FILE", Pin},
     {"setting NAME JSON", Setting},
     {"flag NAME JSON",
      [](Call& call) { Flags::Set(call.arguments[0], ValueOf(call.arguments[1])); }},

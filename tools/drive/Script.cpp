@@ -28,8 +28,12 @@ std::optional<std::string> ReadInputLine() {
 
 } // namespace
 
+std::string Script::Resolve(const std::string& path) const {
+    return std::filesystem::path(_current.file).parent_path() / path;
+}
+
 void Script::Include(const std::string& path) {
-    const std::string file = std::filesystem::path(_current.file).parent_path() / path;
+    const std::string file = Resolve(path);
     std::ifstream stream(file);
     if (!stream || std::filesystem::is_directory(file))
         Fail("cannot read {}", file);

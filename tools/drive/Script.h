@@ -21,7 +21,9 @@ public:
 
     explicit Script(bool readsInput) : _readsInput(readsInput) {}
 
-    /// Puts a file's lines next. Its path counts from the file of the current line.
+    /// Where a path leads, counted from the file of the current line.
+    std::string Resolve(const std::string& path) const;
+    /// Puts that file's lines next.
     void Include(const std::string& path);
     /// Moves on to the next line; false at the end.
     bool Advance();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace vex::Assets {
@@ -17,11 +18,22 @@ fs::path FindRoot() {
     return fs::exists(home / "assets") ? home / "assets" : home.parent_path() / "share/vexmarch";
 }
 
+std::map<std::string, std::string, std::less<>>& Redirections() {
+    static std::map<std::string, std::string, std::less<>> files;
+    return files;
+}
+
 } // namespace
 
 std::string PathOf(std::string_view path) {
     static const std::string root = FindRoot().string();
-    return fmt::format("{}/{}", root, path);
+    const auto redirected = Redirections().find(path);
+    return redirected != Redirections().end() ? redirected->second
+                                              : fmt::format("{}/{}", root, path);
+}
+
+void Redirect(std::string_view path, std::string file) {
+    Redirections()[std::string(path)] = std::move(file);
 }
 
 bool Exists(std::string_view path) {

@@ -13,6 +13,8 @@ namespace vex::Assets {
 /// The full path of an asset, whether it exists or not.
 std::string PathOf(std::string_view path);
 bool Exists(std::string_view path);
+/// From now on `file` is read in place of that asset, so that a test need not follow the tuning.
+void Redirect(std::string_view path, std::string file);
 /// The files below `folder` that end in `extension`, sorted, without the folder or the extension.
 std::vector<std::string> List(std::string_view folder, std::string_view extension = ".json");
 

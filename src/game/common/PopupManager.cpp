@@ -78,15 +78,12 @@ Node* PopupManager::Find(PopupType type) const {
     return found == popups.end() ? nullptr : *found;
 }
 
-Node* PopupManager::FindOrBuild(const PopupStyle& style) {
+Node& PopupManager::FindOrBuild(const PopupStyle& style) {
     if (Node* popup = Find(style.type))
-        return popup;
-    const std::string name = std::string("popups/") + style.templateName;
-    if (!Template::Exists(name))
-        return nullptr;
-    Node& popup = Template::Load(name).Build(Self());
+        return *popup;
+    Node& popup = Template::Load(std::string("popups/") + style.templateName).Build(Self());
     popup.name = ToString(style.type);
-    return &popup;
+    return popup;
 }
 
 void PopupManager::OpenPopup(PopupType type, const PopupData& data) {
@@ -95,14 +92,12 @@ void PopupManager::OpenPopup(PopupType type, const PopupData& data) {
         Log::Error("===========PopupManager: PopupType is not set");
         return;
     }
-    Node* popup = FindOrBuild(*style);
-    if (!popup)
-        return;
+    Node& popup = FindOrBuild(*style);
     popupData = data;
-    popup->MoveToFront();
-    popup->SetActive(true);
+    popup.MoveToFront();
+    popup.SetActive(true);
     if (style->motion != PopupMotion::Immediate)
-        AnimateOpening(*style, popup->At("content"));
+        AnimateOpening(*style, popup.At("content"));
     MoneyManager::Instance().DisableButtons();
     SuspendMergeHint();
 }
@@ -157,17 +152,17 @@ void PopupManager::ShowMainUI(bool shown) {
 
 void PopupManager::ClosePopup(PopupType type) {
     const PopupStyle* style = PopupStyle::Of(type);
-    Node* popup = style ? FindOrBuild(*style) : nullptr;
-    if (!popup)
+    if (!style)
         return;
+    Node& popup = FindOrBuild(*style);
     popupData = {};
     if (style->motion == PopupMotion::Immediate) {
-        CloseAtOnce(*popup);
+        CloseAtOnce(popup);
     } else if (style->motion == PopupMotion::Slide) {
-        SlideOut(*style, *popup);
+        SlideOut(*style, popup);
     } else {
         _blockInput->SetActive(true);
-        Tween::Scale(popup->At("content"), 0, kSeconds)
+        Tween::Scale(popup.At("content"), 0, kSeconds)
             .SetEase(Ease::InBack)
             .OnComplete([this, style] { FinishClosing(*style); });
     }

@@ -37,7 +37,7 @@ private:
     void OnCreated() override;
     void OnDestroyed() override { popupData = {}; }
 
-    Node* FindOrBuild(const PopupStyle& style);
+    Node& FindOrBuild(const PopupStyle& style);
     void AnimateOpening(const PopupStyle& style, Node& content);
     void SlideIn(Node& content);
     void SlideOut(const PopupStyle& style, Node& popup);

@@ -3,6 +3,7 @@
 #include "engine/render/Group.h"
 #include "game/common/MoneyManager.h"
 #include "game/common/Popup.h"
+#include "game/common/PopupStyle.h"
 #include "game/hubs/GameController.h"
 #include "game/hubs/MainController.h"
 #include "game/state/Shared.h"
@@ -153,6 +154,14 @@ TEST_F(PopupManagerTest, TheBarrackPushesTheCampUpAndHidesTheMenu) {
     EXPECT_THAT(At("camp").AnchoredPosition(), IsNear(0, 0));
     EXPECT_TRUE(At("menu").Require<Group>().interactable);
     EXPECT_EQ(MoneyManager::Instance().Self().Require<Group>().alpha, 1);
+}
+
+TEST_F(PopupManagerTest, EveryStyleNamesATemplate) {
+    for (const PopupType type : EnumValues<PopupType>()) {
+        const PopupStyle* style = PopupStyle::Of(type);
+        EXPECT_TRUE(!style || Template::Exists(std::string("popups/") + style->templateName))
+            << ToString(type);
+    }
 }
 
 TEST_F(PopupManagerTest, ATypeWithoutAPopupChangesNothing) {

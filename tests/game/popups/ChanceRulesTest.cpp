@@ -131,10 +131,10 @@ TEST_F(ChanceRulesTest, APackRefusesToSellWhileLockedOrTooDear) {
     auto& pack = Template::Load("recruit/quick-pack").Instantiate().Require<RecruitPack>();
     const int price = pack.Price();
     MainModel::totalGold = price;
-    pack.Enable(MainModel::level + 1);
+    pack.OnInit(MainModel::level + 1);
     EXPECT_FALSE(pack.Buy());
 
-    pack.Enable(MainModel::level);
+    pack.OnInit(MainModel::level);
     MainModel::totalGold = price - 1;
     EXPECT_FALSE(pack.Buy());
 

@@ -20,7 +20,6 @@ void Tutorial::OnCreated() {
     Listen(MainController::onStopTutorialPointButtonFeature, &Tutorial::EndStep);
     Listen(MainController::onForceBuyUnitPack, &Tutorial::OnForceBuyUnitPack);
     Listen(MainController::onPlayTutorialIdleReward, &Tutorial::OnPlayTutorialIdleReward);
-    Listen(MainController::onBuyUnitPack, [this](UnitPack*) { EndForcedPurchase(); });
     Listen(MainController::closePopupEvent, [this](PopupType type) {
         if (type == PopupType::RecruitCamp)
             EndForcedPurchase();

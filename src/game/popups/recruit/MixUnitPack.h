@@ -9,6 +9,9 @@ class MixUnitPack : public RecruitPack {
 public:
     void Describe(Fields& fields) override;
 
+    /// Its price is always current, so a showing needs nothing more.
+    void Enable(int levelUnlock) { OnInit(levelUnlock); }
+
     int Price() const override;
     std::string ChestSkin() const override { return PackRules::ChestSkin(type, 0); }
     bool OffersAd() const override { return _canGetFree && State() == UnitPackState::LackMoney; }

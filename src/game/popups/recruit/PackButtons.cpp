@@ -2,7 +2,6 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
-#include "game/config/StringExtensions.h"
 #include "game/popups/recruit/RecruitPack.h"
 
 namespace vex {
@@ -13,10 +12,10 @@ void PackButtons::Describe(Fields& fields) {
     fields("btnWatchAds", _btnWatchAds);
 }
 
-void PackButtons::Show(const RecruitPack& pack) const {
+void PackButtons::Show(const RecruitPack& pack, const std::string& price) const {
     const bool isGold = pack.Currency() == CurrencyUnit::Gold;
     for (const Node* button : {_btnBuy, _btnNotEnoughBuy}) {
-        button->At("label").Require<Label>().text = StringExtensions::FormatBigNumber(pack.Price());
+        button->At("label").Require<Label>().text = price;
         button->At("icon").Require<Image>().sprite =
             Sprite::Named(isGold ? "ui/icons/coin" : "ui/icons/gem");
     }

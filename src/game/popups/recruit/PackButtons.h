@@ -11,8 +11,8 @@ class RecruitPack;
 class PackButtons {
 public:
     void Describe(Fields& fields);
-    /// Shows those of the pack's state, with its price.
-    void Show(const RecruitPack& pack) const;
+    /// Shows those of the pack's state.
+    void Show(const RecruitPack& pack, const std::string& price) const;
 
 private:
     Handle<Node> _btnBuy;

@@ -92,7 +92,7 @@ void PackResult::ShowButtonBuy() {
 
 void PackResult::UpdateButtonBuy() {
     _pack->SetState();
-    _buttons.Show(*_pack);
+    _buttons.Show(*_pack, std::to_string(_pack->Price()));
     _textAsk->SetActive(_pack->State() == UnitPackState::EnoughMoney || _pack->OffersAd());
 }
 

@@ -1,4 +1,5 @@
 #include "game/popups/recruit/PopupRecruitCamp.h"
+#include "engine/ui/Button.h"
 
 #include "engine/animation/Rig.h"
 #include "engine/core/Numbers.h"
@@ -30,9 +31,12 @@ void PopupRecruitCamp::Describe(Fields& fields) {
     Popup::Describe(fields);
     fields("recruitResult", _recruitResult);
     fields("unitsPacks", _unitsPacks);
+    fields("btnClose", _btnClose);
     fields("fillBar", _fillBar);
     fields("levelMark", _levelMark);
     fields("levelMarks", _levelMarks);
+    fields.Handler("EnableButtons", this, &PopupRecruitCamp::EnableButtons);
+    fields.Handler("DisableButtons", this, &PopupRecruitCamp::DisableButtons);
 }
 
 void PopupRecruitCamp::OnCreated() {
@@ -76,6 +80,14 @@ void PopupRecruitCamp::ShowLevelBar() {
 
 void PopupRecruitCamp::ShowReward(UnitPack* pack) {
     _recruitResult->ShowResult(*pack);
+}
+
+void PopupRecruitCamp::EnableButtons() {
+    _btnClose->SetEnabled(true);
+}
+
+void PopupRecruitCamp::DisableButtons() {
+    _btnClose->SetEnabled(false);
 }
 
 void PopupRecruitCamp::CloseOnClick() {

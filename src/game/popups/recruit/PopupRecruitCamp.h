@@ -5,6 +5,7 @@
 
 namespace vex {
 
+class Button;
 class Image;
 class RecruitResult;
 class UnitPack;
@@ -15,6 +16,9 @@ public:
     void Describe(Fields& fields) override;
     /// Also points to the barrack when a pair waits there.
     void CloseOnClick() override;
+    /// Handlers by which a clip can hold the close button.
+    void EnableButtons();
+    void DisableButtons();
 
 private:
     void OnCreated() override;
@@ -27,6 +31,7 @@ private:
     Handle<RecruitResult> _recruitResult;
     /// Bronze, silver and gold.
     std::array<Handle<UnitPack>, 3> _unitsPacks;
+    Handle<Button> _btnClose;
     Handle<Image> _fillBar;
     /// Stands on the bar wherever the chests get grander, with a `Group` and a "label".
     Template _levelMark;

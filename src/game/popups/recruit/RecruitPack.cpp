@@ -1,6 +1,7 @@
 #include "game/popups/recruit/RecruitPack.h"
 
 #include "engine/render/Label.h"
+#include "game/config/StringExtensions.h"
 #include "game/hubs/HomeEvents.h"
 #include "game/state/MainModel.h"
 #include "game/tracking/TrackingManager.h"
@@ -24,7 +25,7 @@ void RecruitPack::OnCreated() {
     Listen(onOpened, &RecruitPack::SetState);
 }
 
-void RecruitPack::Enable(int levelUnlock) {
+void RecruitPack::OnInit(int levelUnlock) {
     _levelUnlock = levelUnlock;
     isWatchAds = !_canGetFree;
     SetState();
@@ -41,7 +42,7 @@ void RecruitPack::SetState() {
 }
 
 void RecruitPack::OnDisplay() {
-    _buttons.Show(*this);
+    _buttons.Show(*this, StringExtensions::FormatBigNumber(Price()));
     _lock->SetActive(_state == UnitPackState::Lock);
     _textLock->text = "REQ. LEVEL " + std::to_string(_levelUnlock);
 }

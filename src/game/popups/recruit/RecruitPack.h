@@ -17,13 +17,13 @@ public:
     static inline Event<> onOpened;
 
     PackType type = PackType::COMMON;
-    /// Whether it was opened for an ad since `Enable`, or never can be.
+    /// Whether it was opened for an ad since `OnInit`, or never can be.
     bool isWatchAds = false;
 
     void Describe(Fields& fields) override;
 
     /// Prepares the pack for a showing. It is locked below that level of the player.
-    void Enable(int levelUnlock);
+    void OnInit(int levelUnlock);
     /// Works out the state anew and shows it.
     void SetState();
     UnitPackState State() const { return _state; }

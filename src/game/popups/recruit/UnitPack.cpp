@@ -1,6 +1,7 @@
 #include "game/popups/recruit/UnitPack.h"
 
 #include "engine/animation/Rig.h"
+#include "engine/core/Log.h"
 #include "engine/render/Label.h"
 #include "game/ads/AdsManager.h"
 #include "game/common/AudioManager.h"
@@ -28,9 +29,11 @@ void UnitPack::OnCreated() {
     Listen(MainController::onRecruitAvailable, &UnitPack::SetState);
 }
 
-void UnitPack::OnEnabled() {
+void UnitPack::Enable(int levelUnlock) {
+    Log::Info("current level: {}", PackRules::ChestLevel());
     SkinExtensions::SetSkin(*_chestSkeleton, ChestSkin());
     _inforText->text = PackRules::CampOddsText(type);
+    OnInit(levelUnlock);
 }
 
 std::string UnitPack::ChestSkin() const {
@@ -53,8 +56,7 @@ void UnitPack::Pay() {
 
 void UnitPack::BuyOnClick() {
     AudioManager::Click();
-    if (MainModel::isFirstTimeOpenUnitPack || MainModel::forceUseCamp)
-        MainController::PlayTutorialForceBuyUnitPack(false);
+    MainController::PlayTutorialForceBuyUnitPack(false);
     if (Buy())
         PlayerFlowTracking::TrackingGacha();
 }

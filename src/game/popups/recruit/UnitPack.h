@@ -13,6 +13,9 @@ class UnitPack : public RecruitPack, public UnitPackShared {
 public:
     void Describe(Fields& fields) override;
 
+    /// Dresses the pack for the player's chest level, and prepares it for a showing.
+    void Enable(int levelUnlock);
+
     int Price() const override { return PackRules::CampPrice(type); }
     std::string ChestSkin() const override;
     bool OffersAd() const override { return State() == UnitPackState::WatchAds; }
@@ -24,7 +27,6 @@ public:
 
 private:
     void OnCreated() override;
-    void OnEnabled() override;
     void OnDisplay() override;
     UnitPackState StateWhenShort() const override;
     void Pay() override;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Image.h"
 #include "game/common/AudioManager.h"
+#include "game/hubs/MainController.h"
 #include "game/state/MainModel.h"
 #include "game/tracking/TrackingManager.h"
 #include "services/StorePageService.h"
@@ -15,7 +16,12 @@ void PopupRateUs::Describe(Fields& fields) {
     fields("starOn", _starOn);
     fields("starOff", _starOff);
     fields.Handler("OnStarBtn", this, &PopupRateUs::OnStarBtn);
+    fields.Handler("OnOpenBtn", this, &PopupRateUs::OnOpenBtn);
     fields.Handler("OnCloseBtn", this, &Popup::CloseOnClick);
+}
+
+void PopupRateUs::OnOpenBtn() {
+    MainController::OpenPopup(PopupType::RateUsVexmarch);
 }
 
 void PopupRateUs::LightStars(int count) {

@@ -14,6 +14,9 @@ class PopupRateUs : public Popup {
 public:
     void Describe(Fields& fields) override;
 
+    /// For a button of the scene that asks for the popup.
+    void OnOpenBtn();
+
 private:
     static constexpr int kStars = 5;
 

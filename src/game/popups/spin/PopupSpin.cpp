@@ -52,7 +52,11 @@ void PopupSpin::Describe(Fields& fields) {
 void PopupSpin::OnEnabled() {
     Cooldowns::CatchUpSpins();
     _maxPage = SpinRules::UnlockedPages();
-    _isSpinning = false;
+    OnInit();
+    OnDisplay();
+}
+
+void PopupSpin::OnDisplay() {
     _blocked = MainModel::spinPageIntroduced < _maxPage - 1;
     if (_blocked) {
         StartRoutine(IntroduceNewestPage());

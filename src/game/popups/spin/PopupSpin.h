@@ -25,6 +25,9 @@ private:
     void OnDisabled() override;
     void OnUpdate() override { ShowSpinButton(); }
 
+    void OnInit() { _isSpinning = false; }
+    /// Shows the first page, or introduces one that is new.
+    void OnDisplay();
     Routine IntroduceNewestPage();
     Routine DelayShowButtonX();
     void ChangePage(int offset);

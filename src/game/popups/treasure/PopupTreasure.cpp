@@ -4,6 +4,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Text.h"
 #include "engine/render/Group.h"
+#include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdsManager.h"
@@ -11,6 +12,7 @@
 #include "game/common/TripleKey.h"
 #include "game/common/UnitGroup.h"
 #include "game/config/UnitClasses.h"
+#include "game/config/UnitImageData.h"
 #include "game/hubs/GameController.h"
 #include "game/hubs/MainController.h"
 #include "game/popups/treasure/ItemChest.h"
@@ -40,6 +42,7 @@ void PopupTreasure::Describe(Fields& fields) {
     fields("troop", _troop);
     fields("effectBestPrize", _effectBestPrize);
     fields("textUnitClass", _textUnitClass);
+    fields("iconLevel", _iconLevel);
     fields("starIconLevelContainer", _starIconLevelContainer);
     fields.Handler("ItemOnClick", this, &PopupTreasure::ItemOnClick);
     fields.Handler("GetFreeKeysOnClick", this, &PopupTreasure::GetFreeKeysOnClick);
@@ -50,7 +53,8 @@ void PopupTreasure::OnCreated() {
     Listen(MainController::onTreasureHitBestPrize, &PopupTreasure::HitBestPrize);
     _nKeys = kKeys;
     const UnitGroupInfo* bestPrize = TreasureRules::DrawBestPrize();
-    ShowBestPrize(bestPrize);
+    UnitGroup::CreateView(bestPrize, *_troop);
+    SetInfo(*bestPrize);
     const RewardList prizes = TreasureRules::RandomRewardsToChests(bestPrize);
     for (ItemChest* chest : _chests->GetAllInChildren<ItemChest>()) {
         chest->Init(prizes.at(_items.size()));
@@ -58,11 +62,14 @@ void PopupTreasure::OnCreated() {
     }
 }
 
-void PopupTreasure::ShowBestPrize(const UnitGroupInfo* troop) {
-    UnitGroup::CreateView(troop, *_troop);
-    _textUnitClass->text = ToUpper(UnitClassExtensions::GetName(troop->unitClass));
+void PopupTreasure::SetInfo(const UnitGroupInfo& troop) {
+    _textUnitClass->text = ToUpper(UnitClassExtensions::GetName(troop.unitClass));
+    const bool fitsInStars = troop.level <= Count(_starIconLevelContainer->Children());
+    _iconLevel->SetActive(!fitsInStars);
+    _iconLevel->sprite = UnitImageData::Get().LevelIcon(troop.level);
+    _starIconLevelContainer->SetActive(fitsInStars);
     for (Node* star : _starIconLevelContainer->Children())
-        star->SetActive(star->SiblingIndex() < troop->level);
+        star->SetActive(star->SiblingIndex() < troop.level);
 }
 
 void PopupTreasure::HitBestPrize() {

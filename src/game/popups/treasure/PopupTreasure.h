@@ -5,6 +5,7 @@
 namespace vex {
 
 class Button;
+class Image;
 class ItemChest;
 class Label;
 class TripleKey;
@@ -15,12 +16,13 @@ class PopupTreasure : public Popup {
 public:
     void Describe(Fields& fields) override;
     void CloseOnClick() override;
+    /// Captions the best prize with its class, and its level in stars or, past four, as a badge.
+    void SetInfo(const UnitGroupInfo& troop);
 
 private:
     void OnCreated() override;
     void OnDisabled() override { PayOwedPrizes(); }
 
-    void ShowBestPrize(const UnitGroupInfo* troop);
     void HitBestPrize();
     void ItemOnClick(int index);
     void OnKeysSpent();
@@ -38,6 +40,7 @@ private:
     Handle<Node> _troop;
     Handle<Node> _effectBestPrize;
     Handle<Label> _textUnitClass;
+    Handle<Image> _iconLevel;
     Handle<Node> _starIconLevelContainer;
 
     std::vector<Handle<ItemChest>> _items;

@@ -1,0 +1,109 @@
+// What the popups do that a scenario's finger cannot reach, or its eye cannot see.
+
+#include "engine/audio/Audio.h"
+#include "engine/render/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "game/common/AudioManager.h"
+#include "game/config/UnitImageData.h"
+#include "game/hubs/MainController.h"
+#include "game/popups/recruit/FastRecruitResult.h"
+#include "game/popups/recruit/PopupRecruitCamp.h"
+#include "game/popups/recruit/RecruitPack.h"
+#include "game/popups/settings/PopupRateUs.h"
+#include "game/popups/treasure/PopupTreasure.h"
+#include "support/GameTest.h"
+
+namespace vex {
+namespace {
+
+class PopupScreensTest : public GameTest {
+protected:
+    Node& Open(PopupType type) {
+        MainController::OpenPopup(type);
+        RunSeconds(0.3f);
+        return _scene.At(ToString(type));
+    }
+
+    /// Opens the tenth quick bronze pack, whose troop is rare, and stops in its bonus layout.
+    FastRecruitResult& StartBonusLayout() {
+        MainModel::level = 30;
+        MainModel::isFirstTimeOpenUnitPack = false;
+        MainModel::nTimeOpenPackBronze = 9;
+        auto& result = _scene.At("quick-result").Require<FastRecruitResult>();
+        result.ShowResult(QuickPack());
+        RunSeconds(0.7f);
+        EXPECT_LT(result.Self().At("drawn").AnchoredPosition().x, 0);
+        return result;
+    }
+
+    RecruitPack& QuickPack() const { return _scene.At("quick-pack").Require<RecruitPack>(); }
+
+private:
+    Node& _scene = Spawn(R"({"children": [
+        {"template": "common/popups"}, {"template": "recruit/panels"},
+        {"name": "quick-pack", "template": "recruit/quick-pack"}]})");
+};
+
+TEST_F(PopupScreensTest, ANewDrawCancelsTheBonusLayout) {
+    FastRecruitResult& result = StartBonusLayout();
+    MainModel::isFirstTimeOpenUnitPack = true;
+    result.ShowResult(QuickPack());
+    RunSeconds(2);
+
+    const Node& panel = result.Self();
+    EXPECT_FALSE(panel.At("btn-get-all").IsActive());
+    EXPECT_TRUE(panel.At("btn-nope").IsActive());
+    EXPECT_THAT(panel.At("drawn").AnchoredPosition(), IsNear(0, 0));
+    // The first pack's archer does not keep the last troop's type.
+    const Sprite archers = UnitImageData::Get().TypeIcon(Troop("Archer-1")->unitType);
+    EXPECT_EQ(panel.At("drawn/icon-type").Require<Image>().sprite, archers);
+}
+
+TEST_F(PopupScreensTest, HidingTheResultCancelsTheBonusLayout) {
+    FastRecruitResult& result = StartBonusLayout();
+    result.SetActive(false);
+    RunSeconds(2);
+    EXPECT_FALSE(result.Self().At("btn-get-all").ActiveSelf());
+    EXPECT_FALSE(result.Self().At("twin").ActiveSelf());
+}
+
+TEST_F(PopupScreensTest, TheCampsCloseButtonCanBeHeld) {
+    Node& popup = Open(PopupType::RecruitCamp);
+    const Button& close = popup.At("btn-close").Require<Button>();
+    popup.Require<PopupRecruitCamp>().DisableButtons();
+    EXPECT_FALSE(close.IsRunning());
+    popup.Require<PopupRecruitCamp>().EnableButtons();
+    EXPECT_TRUE(close.IsRunning());
+}
+
+TEST_F(PopupScreensTest, TheSoundSwitchMutesAtOnceAndReachesTheModelOnHiding) {
+    AudioManager::Instance();
+    Open(PopupType::Setting).At("switch-sound").Require<Toggle>().SetOn(false);
+    EXPECT_EQ(Audio::EffectsVolume(), 0);
+    MainController::ClosePopup(PopupType::Setting);
+    EXPECT_EQ(MainModel::soundState, 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(MainModel::soundState, 0);
+}
+
+TEST_F(PopupScreensTest, TheRatingPopupOpensItself) {
+    Node& popup = Open(PopupType::RateUsVexmarch);
+    popup.SetActive(false);
+    popup.Require<PopupRateUs>().OnOpenBtn();
+    EXPECT_TRUE(popup.IsActive());
+}
+
+TEST_F(PopupScreensTest, ABestPrizeShowsItsLevelInStarsUpToFour) {
+    Node& popup = Open(PopupType::Treasure);
+    const Node& stars = popup.At("stars");
+    EXPECT_EQ(std::ranges::count_if(stars.Children(), &Node::IsActive), 2);
+    EXPECT_FALSE(popup.At("prize-level").IsActive());
+
+    popup.Require<PopupTreasure>().SetInfo(*Troop("Orc-5"));
+    EXPECT_FALSE(stars.IsActive());
+    EXPECT_TRUE(popup.At("prize-level").IsActive());
+}
+
+} // namespace
+} // namespace vex
