@@ -101,6 +101,14 @@ def add_opened(rig):
         opened.flash(f"glint-{index}", 0.2 + index * 0.4, 0.5)
 
 
+def add_emptied(rig):
+    """Open without the rays, which would drown a shelf of such chests."""
+    emptied = rig.animation("emptied", 2).sway("light", "scaleY", 1, 1.2)
+    for slot, alpha in (("lid", 0), ("open-lid", 1), ("light", 1)):
+        emptied.slot(slot, alpha=[(0, alpha)])
+    emptied.slot("rays", alpha=[(0, 0)])
+
+
 def bake(sheet):
     rig = Rig(sheet, density=2)
     add_skeleton(rig)
@@ -108,4 +116,5 @@ def bake(sheet):
     add_shut_animations(rig)
     add_opening(rig)
     add_opened(rig)
+    add_emptied(rig)
     rig.save()

@@ -73,13 +73,13 @@ TEST_F(TutorialTest, NoMaskShowsForAnEndedStepOrAMissingButton) {
     EXPECT_FALSE(Tutorial::isOn);
 }
 
-TEST_F(TutorialTest, BuyingAPackOrClosingTheCampEndsAForcedPurchase) {
+TEST_F(TutorialTest, ItsPackOrClosingTheCampEndsAForcedPurchase) {
     Settle(2);
     Arrive();
     ForceFirstPack();
     ASSERT_EQ(Pointed(), "buy");
     EXPECT_NEAR(At("stage/buy").WorldRect().Size().x, At("content/buy").WorldRect().Size().x, 1e-3);
-    MainController::onBuyUnitPack.Raise(nullptr);
+    MainController::PlayTutorialForceBuyUnitPack(false);
     EXPECT_EQ(Pointed(), "");
 
     ForceFirstPack();

@@ -44,7 +44,7 @@ void ItemChest::Open() {
         return;
     AudioManager::Instance().Play("chest-open");
     _skeleton->Play("open");
-    _skeleton->Queue("opened", true);
+    _skeleton->Queue("emptied", true);
     After(kOpeningSeconds, [this] { ShowReward(); });
 }
 
