@@ -60,6 +60,12 @@ Verdict HasEvent(Driver& driver, const Words& words) {
     return {holds, fmt::format("{} with {:.1000}", events.size(), Json::Array(events).Dump())};
 }
 
+Verdict HasEventsInOrder(Driver& driver, const Words& words) {
+    Words sent = driver.events.AnalyticsNames();
+    std::erase_if(sent, [&](const std::string& name) { return !Contains(words, name); });
+    return {sent == words, Join(sent, " ")};
+}
+
 Verdict HasSounded(Driver&, const Words& words) {
     const int times = Audio::TimesPlayed(Sound::Named(words[0]).Name());
     return {words.size() > 1 ? times == ValueOf(words[1]).AsInt() : times > 0,
@@ -87,6 +93,7 @@ constexpr Condition kConditions[] = {
     {"control TARGET", HasControl},
     {"saved KEY JSON", IsSaved},
     {"event NAME [COUNT|PARAMS]", HasEvent},
+    {"events NAME...", HasEventsInOrder},
     {"sound NAME [COUNT]", HasSounded},
     {"url ADDRESS", HasOpenedUrl},
     {"closed", HasClosed},

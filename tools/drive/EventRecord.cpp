@@ -15,6 +15,15 @@ std::vector<Json> EventRecord::Named(const std::string& name) {
     return found;
 }
 
+std::vector<std::string> EventRecord::AnalyticsNames() {
+    CatchUp();
+    std::vector<std::string> names;
+    for (const Json& event : _events)
+        if (event.At("service") == Json("analytics"))
+            names.push_back(event.At("name").AsText());
+    return names;
+}
+
 void EventRecord::Forget() {
     CatchUp();
     _events.clear();

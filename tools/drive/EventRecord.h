@@ -9,6 +9,8 @@ class EventRecord {
 public:
     /// The `params` of each event of that name since the last `Forget`, oldest first.
     std::vector<Json> Named(const std::string& name);
+    /// The names of the analytics events since the last `Forget`, oldest first.
+    std::vector<std::string> AnalyticsNames();
     void Forget();
 
     Json Save() const { return _forgotten; }

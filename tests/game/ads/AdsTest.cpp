@@ -1,4 +1,5 @@
 #include "engine/core/Flags.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Settings.h"
@@ -329,6 +330,18 @@ TEST_F(Ads, OnlyAFailedReviewOpensTheStorePage) {
     EXPECT_EQ(rate(nullptr), "");
     for (const char* fault : {"review.failRequest", "review.failLaunch"})
         EXPECT_EQ(rate(fault), "https://store.example/store/apps/details?id=org.vexmarch.game");
+}
+
+TEST_F(Ads, APushIsLoggedButNeverItsToken) {
+    Flags::Set("push.messageFrom", "herald");
+    Log::SetConsoleLevel(Log::Level::Info);
+    testing::internal::CaptureStderr();
+    Start();
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetConsoleLevel(Log::Level::Error);
+    EXPECT_THAT(log, HasSubstr("Received Registration Token: \n"));
+    EXPECT_THAT(log, HasSubstr("Received a new message from: herald"));
+    EXPECT_THAT(log, HasSubstr("didReceiveConversionData: "));
 }
 
 TEST_F(Ads, TheEveningReminderIsScheduledOnce) {
