@@ -21,6 +21,7 @@ void Rig::Describe(Fields& fields) {
     fields("speed", timeScale);
     fields("mix", mix);
     fields("unscaled", unscaled);
+    fields("tintStrength", tintStrength);
 }
 
 void Rig::Validate() {
@@ -39,6 +40,7 @@ void Rig::CopyLook(Node& target) const {
     Rig& copy = AddLookalike<Rig>(target);
     copy.timeScale = timeScale;
     copy.unscaled = unscaled;
+    copy.tintStrength = tintStrength;
     copy._skins = _skins;
     copy.SetData(_data);
     copy._hiddenSlots = _hiddenSlots;

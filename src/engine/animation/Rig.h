@@ -22,6 +22,8 @@ public:
     /// Seconds of a cross-fade, unless `SetMix` or the entry says otherwise.
     float mix = 0.12f;
     bool unscaled = false;
+    /// How much of its colour shows, from 0 to 1. A pure colour at 1 blacks out most of the art.
+    float tintStrength = 1;
 
     Event<const TrackEntry&> onComplete;
     Event<const TrackEntry&, const std::string&> onEvent;

@@ -32,6 +32,8 @@ Sprite Rig::ShownIn(int slot) const {
 
 void Rig::Draw(Painter& painter) {
     Pose();
+    if (tintStrength < 1)
+        painter.SetTint(Mix(kWhite, GetColor(), tintStrength).WithAlpha(GetColor().a));
     const RigModel& model = _data.Model();
     for (int i = 0; i < Count(_hiddenSlots); ++i) {
         const Sprite sprite = ShownIn(i);

@@ -28,6 +28,7 @@ VEX_COMPONENT(Camera);
 
 void Camera::Describe(Fields& fields) {
     fields("size", size);
+    fields("minAspect", minAspect);
     fields("background", background);
     fields("shake", shake);
 }
@@ -70,7 +71,10 @@ Camera& Camera::Main() {
 Rect Camera::View() {
     const Camera* camera = Find();
     const Vec2 center = camera ? camera->Position() : Vec2{};
-    const Vec2 half = Vec2{Screen::Aspect(), 1} * (camera ? camera->size : kDefaultSize);
+    const float aspect = Screen::Aspect();
+    const float height =
+        camera ? camera->size * std::max(camera->minAspect / aspect, 1.0f) : kDefaultSize;
+    const Vec2 half = Vec2{aspect, 1} * height;
     return {center - half, center + half};
 }
 

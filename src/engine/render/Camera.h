@@ -13,6 +13,8 @@ public:
 
     /// Half the height of the view, in world units.
     float size = kDefaultSize;
+    /// A screen narrower than this shows more above and below, in place of less at the sides.
+    float minAspect = 0;
     Color background = kDefaultBackground;
     /// The gain of a steady noise that moves the world but no canvas; 0 is still.
     float shake = 0;

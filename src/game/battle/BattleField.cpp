@@ -1,5 +1,7 @@
 #include "game/battle/BattleField.h"
 
+#include "engine/core/Time.h"
+#include "game/battle/unit/Stance.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "game/battle/formation/Formation.h"
@@ -32,13 +34,23 @@ void BattleField::OnCreated() {
 
 void BattleField::OnLateUpdate() {
     std::erase_if(_allUnits, [](const Unit* unit) { return unit == nullptr; });
-    const auto isHigher = [](const Unit* a, const Unit* b) {
-        return a->Position().y > b->Position().y;
-    };
-    if (!std::ranges::is_sorted(_allUnits, isHigher))
-        std::ranges::stable_sort(_allUnits, isHigher);
-    for (int layer = 0; layer < Count(_allUnits); ++layer)
-        _allUnits[layer]->SetLayer(layer);
+    std::vector<std::pair<float, Unit*>> byHeight;
+    byHeight.reserve(_allUnits.size());
+    for (Unit* unit : _allUnits)
+        byHeight.emplace_back(unit->GetStance().Position().y, unit);
+    std::ranges::stable_sort(byHeight, std::greater(), &std::pair<float, Unit*>::first);
+
+    std::vector<Stance*> standing;
+    standing.reserve(_allUnits.size());
+    for (int layer = 0; layer < Count(_allUnits); ++layer) {
+        Unit* unit = byHeight[layer].second;
+        _allUnits[layer] = unit;
+        unit->SetLayer(layer);
+        if (!unit->IsDead())
+            standing.push_back(&unit->GetStance());
+    }
+    if (!isFreeze)
+        Stance::MakeRoom(standing, Time::Delta());
 }
 
 GameMode BattleField::Mode() const {
@@ -60,6 +72,12 @@ Formation* BattleField::GetFormationOf(const Unit& unit) const {
 bool BattleField::CheckPlayerUnitContain(UnitClass unitClass) const {
     return std::ranges::any_of(_playerUnits,
                                [&](const Unit* unit) { return unit->GetUnitClass() == unitClass; });
+}
+
+TroopList BattleField::PlayerUnitGroupInfo() const {
+    TroopList troops = playerFormation->Troops();
+    std::erase(troops, nullptr);
+    return troops;
 }
 
 int BattleField::NBotUnitsDead() const {

@@ -8,6 +8,7 @@ namespace vex {
 class BossFormation;
 class Formation;
 class Unit;
+struct UnitGroupInfo;
 
 using UnitList = std::vector<Handle<Unit>>;
 
@@ -42,6 +43,8 @@ public:
     const UnitList& AllUnits() const { return _allUnits; }
     Formation* GetFormationOf(const Unit& unit) const;
     bool CheckPlayerUnitContain(UnitClass unitClass) const;
+    /// The troops that the player has brought, in the order of their slots.
+    std::vector<const UnitGroupInfo*> PlayerUnitGroupInfo() const;
     /// The size of each side when the last unit joined.
     int TotalPlayerUnits() const { return _totalPlayerUnits; }
     int TotalBotUnits() const { return _totalBotUnits; }

@@ -85,6 +85,27 @@ TEST_F(BattleSceneTest, RetriesBoostTheArmyAndTheSuperRetryDoublesTheGold) {
     }
 }
 
+TEST_F(BattleSceneTest, TheGodRetryReloadsTheLevelWithAnArmyThatCannotLose) {
+    Open(9, {{0, "SwordMan-1"}});
+    const Handle<GamePlayScene> before = &Scene();
+    Scene().OnSuperGodStart();
+    ASSERT_TRUE(RunUntil([&] { return !before; }));
+    RunSeconds(1);
+    EXPECT_EQ(Field().PlayerUnits()[0]->Damage(), Troop("SwordMan-1")->damage * 301);
+    Scene().TapToStartOnClick();
+    Speed().OnClickSpeedX2();
+    EXPECT_EQ(FightToTheEnd(), Team::Player);
+}
+
+TEST_F(BattleSceneTest, AnAddedTroopOfAnyLevelTakesTheFirstEmptySlotAndJoinsTheField) {
+    Open(1, {{0, "Orc-1"}});
+    for (const char* name : {"Boomer-4", "Viking-3", "IronTitan-3", "Archer-9"})
+        Field().playerFormation->AddUnit(Troop(name));
+    EXPECT_EQ(Field().PlayerUnitGroupInfo().at(3), Troop("IronTitan-3"));
+    EXPECT_EQ(Field().TotalPlayerUnits(), 1 + 2 + 2 + 1 + 4);
+    EXPECT_EQ(Field().PlayerUnits().back()->GetHealth(), Troop("Archer-9")->health);
+}
+
 TEST_F(BattleSceneTest, ALevelBringsTheSameArmyAgainAfterARestartWithAnotherCamp) {
     for (const int level : {5, 10, 11, 25}) {
         Open(level, {{0, "SwordMan-4"}, {1, "Archer-4"}, {5, "SwordMan-5"}});

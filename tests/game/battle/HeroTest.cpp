@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/battle/boss/BossFormation.h"
 #include "game/battle/heroes/KasimClone.h"
+#include "game/battle/projectiles/Projectile.h"
 #include "game/hubs/GameController.h"
 #include "support/TroopTest.h"
 
@@ -117,6 +118,22 @@ TEST_F(HeroTest, ShootersHitAStandingTargetAtEveryDistance) {
                 EXPECT_EQ(DamageTaken(dummy), 250) << ToString(shooter) << " at " << x << ", " << y;
             }
         }
+    }
+}
+
+TEST_F(HeroTest, AShootersAttackEventShootsEvenWhenHisTargetHasFallen) {
+    for (const HeroClass heroClass : {Kris, Leo, Plague, Everlin}) {
+        SCOPED_TRACE(ToString(heroClass));
+        Hero& hero = PlaceHero(heroClass);
+        Unit& first = PlaceDummy(Bot, {3, 0});
+        const Unit& second = PlaceDummy(Bot, {4, 1});
+        Start();
+        first.Die();
+        Figure(hero).onEvent.Raise(Figure(hero).Current(), "attack");
+        EXPECT_EQ(World::Scene().GetAllInChildren<Projectile>().size(), 1u);
+        hero.Stun(10);
+        RunSeconds(2);
+        EXPECT_EQ(DamageTaken(second), heroClass == Everlin ? 0 : 250) << "she keeps her target";
     }
 }
 
@@ -252,6 +269,20 @@ TEST_F(HeroTest, ClonesAmbushTheRearAndDieOnTimeEvenIfStunned) {
     EXPECT_EQ(DamageTaken(rear), 2 * 3 * 2 * 250);
     EXPECT_EQ(DamageTaken(front), 0);
     EXPECT_THAT(Clones(), testing::IsEmpty());
+}
+
+TEST_F(HeroTest, ACloneThatJumpsDownComesUpBehindItsTargetAndFightsOn) {
+    Hero& kasim = PlaceHero(Kasim);
+    Unit& enemy = PlaceDummy(Bot, {6, 0});
+    Start();
+    Cast(kasim);
+    RunSeconds(1.1f);
+    KasimClone& clone = *Clones().front();
+    clone.Self().SetPosition({-3, 1});
+    Figure(clone).Play("jump_down");
+    EXPECT_TRUE(RunUntil([&] { return Figure(clone).Current().Name() == "jump_up"; }, 1));
+    EXPECT_EQ(clone.Position(), enemy.Position() + Vec2(0.5f, 0));
+    EXPECT_TRUE(RunUntil([&] { return Figure(clone).Current().Name().starts_with("attack"); }, 1));
 }
 
 TEST_F(HeroTest, ClonesDecideNothingAndFallWithKasim) {

@@ -2,6 +2,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/scene/World.h"
+#include "game/battle/unit/Stance.h"
 #include "game/hubs/GameController.h"
 #include "support/BattleTest.h"
 
@@ -82,6 +83,31 @@ TEST_F(UnitTest, ShowsEachChangeOfHealth) {
     unit.GetHealed(9000);
     EXPECT_EQ(lastNumber()->text, "+9000");
     EXPECT_EQ(unit.GetHealth(), 4000);
+}
+
+TEST_F(UnitTest, FiguresOnOneSpotEdgeApartWithoutMovingTheirUnitsAndSettleBack) {
+    Unit& one = PlaceDummy(Player, {0, 0});
+    Unit& other = PlaceDummy(Bot, {0, 0});
+    const auto seen = [](const Unit& unit) { return unit.GetStance().Position(); };
+    RunSeconds(2);
+    EXPECT_GT(glm::distance(seen(one), seen(other)), 0.8f);
+    EXPECT_EQ(one.Self().At("body").Position(), other.Self().At("body").Position());
+
+    other.Self().SetPosition({5, 0});
+    RunSeconds(5);
+    EXPECT_LT(glm::length(seen(one)), 0.2f);
+}
+
+TEST_F(UnitTest, AFlurryOfHitsLeavesOnlyTheLastThreeNumbers) {
+    Unit& unit = PlaceDummy(Bot, {0, 0});
+    PlaceDummy(Player, {-5, 0});
+    for (int damage = 1; damage <= 5; ++damage)
+        unit.GetDamage(damage);
+    RunFrames();
+    std::vector<std::string> numbers;
+    for (const Label* label : World::Scene().GetAllInChildren<Label>())
+        numbers.push_back(label->text);
+    EXPECT_THAT(numbers, testing::ElementsAre("-3", "-4", "-5"));
 }
 
 TEST_F(UnitTest, SlowsMultiplyAndTheFirstToEndRestoresTheSpeedEvenAfterAStun) {

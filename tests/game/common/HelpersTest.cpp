@@ -50,7 +50,7 @@ TEST_F(HelpersTest, ReadsLayerMasksAndTheCamerasView) {
     EXPECT_FALSE(PointInCameraView({0, 7}));
 }
 
-TEST_F(HelpersTest, FloatingTextsRiseAndAreGoneAfterASecond) {
+TEST_F(HelpersTest, FloatingTextsRiseAndAreGoneWithinASecond) {
     const Handle<Node> damage = &Template::Load("common/damage-text").Instantiate();
     const Handle<Node> text = &Show(R"({"template": "common/fly-text"})");
     damage->Require<FlyTextDamage>().Init({1, 0, 0, 1}, "12");

@@ -10,7 +10,8 @@ constexpr float kKnockBackSeconds = 0.5f;
 
 } // namespace
 
-VEX_COMPONENT(BossStrike);
+VEX_COMPONENT(PaladinSkills);
+VEX_COMPONENT(ThorShockwave);
 
 void BossStrike::Describe(Fields& fields) {
     fields("knockBackRatio", _knockBackRatio);

@@ -23,4 +23,9 @@ private:
     UnitRef _owner;
 };
 
+/// The Paladin's wave and explosion.
+class PaladinSkills : public BossStrike {};
+/// Thor's hammer and thunder.
+class ThorShockwave : public BossStrike {};
+
 } // namespace vex

@@ -99,9 +99,8 @@ void Formation::MatchSimulatedPlayer(const Groups& open) {
 
 void Formation::Scale(const Groups& open, const std::vector<int>& levels) {
     std::vector<UnitClass> playerArmy;
-    for (const UnitGroupInfo* troop : BattleField::Instance->playerFormation->Troops())
-        if (troop)
-            playerArmy.push_back(troop->unitClass);
+    for (const UnitGroupInfo* troop : BattleField::Instance->PlayerUnitGroupInfo())
+        playerArmy.push_back(troop->unitClass);
 
     for (std::size_t i = 0; i < open.size(); ++i) {
         if (levels[i] > 0)

@@ -29,6 +29,11 @@ void Everlin::Hit() {
         Lob(_arrow, *_shotPoint, *target, _damage);
 }
 
+void Everlin::HitOnEvent(const std::string& animation) {
+    if (Unit* target = _target.Get(); target && IsAttackName(animation))
+        Lob(_arrow, *_shotPoint, *target, _damage);
+}
+
 void Everlin::Skill() {
     StartRoutine(RainArrows());
 }

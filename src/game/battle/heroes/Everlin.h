@@ -11,6 +11,7 @@ public:
 
 private:
     void Hit() override;
+    void HitOnEvent(const std::string& animation) override;
     void Skill() override;
     Routine IOnCompleteAttack() override { return PauseWithSideStep(); }
     /// Goes on beside her fight, until she is interrupted.

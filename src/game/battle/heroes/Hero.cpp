@@ -81,15 +81,17 @@ void Hero::Attack() {
 
 Routine Hero::IDelayAttack() {
     co_await WindUp(_hitDelay);
-    PlaySoundAttack();
+    // A shooter's animations carry no event that could sound the shot.
+    if (IsRangeEnemy())
+        PlaySoundAttack();
     Hit();
 }
 
-void Hero::HandleAnimationEvent(const TrackEntry&, const std::string& event) {
+void Hero::HandleAnimationEvent(const TrackEntry& entry, const std::string& event) {
     if (event != GameConstant::EVENT_ANIM_ATTACK)
         return;
     PlaySoundAttack();
-    Hit();
+    HitOnEvent(entry.Name());
 }
 
 void Hero::OnAnimationComplete(const TrackEntry& entry) {

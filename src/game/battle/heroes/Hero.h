@@ -32,6 +32,8 @@ public:
 
 protected:
     virtual void Hit() { HitTarget(); }
+    /// The hit of an "attack" event.
+    virtual void HitOnEvent(const std::string& /*animation*/) { Hit(); }
     virtual void Skill() {}
 
     /// His damage times the configuration's skill ratio.
@@ -41,6 +43,7 @@ protected:
 
     void OnCreated() override;
     void OnCompleteAttack() override;
+    void OnAnimationComplete(const TrackEntry& entry) override;
 
     /// What the skill calls up.
     Template _skill;
@@ -54,7 +57,6 @@ private:
     bool IsTargetInRange(Vec2 direction) override;
     void Attack() override;
     void HandleAnimationEvent(const TrackEntry& entry, const std::string& event) override;
-    void OnAnimationComplete(const TrackEntry& entry) override;
 
     Routine WindUp(float seconds);
     Routine IDelayAttack();

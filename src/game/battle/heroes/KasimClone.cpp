@@ -1,6 +1,7 @@
 #include "game/battle/heroes/KasimClone.h"
 
 #include "engine/animation/Rig.h"
+#include "engine/core/Log.h"
 #include "game/battle/BattleField.h"
 #include "game/config/GameConstant.h"
 
@@ -41,13 +42,36 @@ void KasimClone::OnLateUpdate() {
 }
 
 void KasimClone::AssaultFromBehind() {
-    if (_target)
-        Self().SetPosition(BehindTarget());
+    StandBehindTarget();
     _appearEffect.InstantiateAt(Position(), Self().Parent());
     _skeleton->Play(GameConstant::ANIM_NINJA_JUMP_UP).SetMixDuration(0);
     _skeleton->Queue(_animIdle, true);
     // A stun or a launch cancels this, and starts the fight itself when it ends.
-    After(kAppearSeconds, [this] { _target ? OnCompleteAttack() : Action(); });
+    After(kAppearSeconds, [this] { StartFighting(); });
+}
+
+void KasimClone::StandBehindTarget() {
+    if (_target)
+        Self().SetPosition(BehindTarget());
+}
+
+void KasimClone::StartFighting() {
+    if (_target)
+        OnCompleteAttack();
+    else
+        Action();
+}
+
+void KasimClone::OnAnimationComplete(const TrackEntry& entry) {
+    if (entry.Name() == GameConstant::ANIM_NINJA_JUMP_DOWN) {
+        _isJumping = true;
+        StandBehindTarget();
+        _skeleton->Play(GameConstant::ANIM_NINJA_JUMP_UP);
+    } else if (entry.Name() == GameConstant::ANIM_NINJA_JUMP_UP && std::exchange(_isJumping, false)) {
+        StartFighting();
+    } else {
+        Hero::OnAnimationComplete(entry);
+    }
 }
 
 Routine KasimClone::Live() {
@@ -65,6 +89,7 @@ Routine KasimClone::Move() {
 }
 
 void KasimClone::Die() {
+    Log::Info("Die");
     if (!IsDead())
         Collapse();
 }

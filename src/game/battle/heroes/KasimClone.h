@@ -21,12 +21,17 @@ private:
     void OnEnd() override {}
     void FindTarget() override;
     Routine Move() override;
+    void OnAnimationComplete(const TrackEntry& entry) override;
 
     void AssaultFromBehind();
+    void StandBehindTarget();
+    void StartFighting();
     Routine Live();
 
     Template _appearEffect;
     float _timeDestroy = 2;
+    /// Its entrance is a "jump_up" too, but one that starts no fight.
+    bool _isJumping = false;
 };
 
 } // namespace vex

@@ -1,5 +1,6 @@
 #include "game/battle/heroes/Luna.h"
 
+#include "game/battle/unit/Stance.h"
 #include "game/battle/BattleField.h"
 
 namespace vex {
@@ -21,7 +22,7 @@ void Luna::Skill() {
     CreateSkill(Position());
     for (Unit* ally : BattleField::Instance->UnitsOf(_team)) {
         ally->BecomeImmortal(kImmortalSeconds);
-        _effectShield.Instantiate(ally->Self());
+        _effectShield.Instantiate(ally->GetStance().Self());
     }
 }
 

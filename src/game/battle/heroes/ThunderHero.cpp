@@ -15,16 +15,26 @@ constexpr int kMostRedraws = 20;
 
 void ThunderHero::Describe(Fields& fields) {
     Hero::Describe(fields);
-    fields("objectThunderBall", _objectThunderBall);
+    fields("objectThunderBallBlue", _objectThunderBallBlue);
+    fields("objectThunderBallRed", _objectThunderBallRed);
     fields("shotPoint", _shotPoint);
 }
 
 void ThunderHero::Hit() {
     if (Unit* target = _target.Living())
-        _objectThunderBall.InstantiateAt<ThunderBall>(_shotPoint->Position())
-            .Fire(*target, _damage);
+        FireThunderBall(*target);
     else
         FindTarget();
+}
+
+void ThunderHero::HitOnEvent(const std::string&) {
+    if (Unit* target = RenewTarget())
+        FireThunderBall(*target);
+}
+
+void ThunderHero::FireThunderBall(Unit& target) const {
+    const Template& ball = _team == Team::Bot ? _objectThunderBallRed : _objectThunderBallBlue;
+    ball.InstantiateAt<ThunderBall>(_shotPoint->Position()).Fire(target, _damage);
 }
 
 void ThunderHero::Skill() {

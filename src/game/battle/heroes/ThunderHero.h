@@ -15,9 +15,12 @@ protected:
 
 private:
     void Hit() override;
+    void HitOnEvent(const std::string& animation) override;
     void Skill() override;
+    void FireThunderBall(Unit& target) const;
 
-    Template _objectThunderBall;
+    Template _objectThunderBallBlue;
+    Template _objectThunderBallRed;
     Handle<Node> _shotPoint;
 };
 

@@ -5,15 +5,10 @@
 #include "game/battle/unit/Unit.h"
 
 namespace vex {
-namespace {
-
-constexpr float kFadeSeconds = 0.4f;
-
-} // namespace
-
 void StraightProjectile::Describe(Fields& fields) {
     Projectile::Describe(fields);
     fields("force", _force);
+    fields("fadeSeconds", _fadeSeconds);
     fields("figure", _figure);
 }
 
@@ -33,7 +28,7 @@ void StraightProjectile::OnHit(Unit&) {
     _figure->SetActive(false);
     for (Particles* sparks : Self().GetAllInChildren<Particles>())
         sparks->Stop();
-    After(kFadeSeconds, [this] { Self().Destroy(); });
+    After(_fadeSeconds, [this] { Self().Destroy(); });
 }
 
 } // namespace vex

@@ -20,6 +20,7 @@ private:
     void Fly() override;
 
     float _force = 10;
+    float _fadeSeconds = 1.5f;
     Handle<Node> _figure;
 };
 

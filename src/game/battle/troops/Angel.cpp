@@ -1,5 +1,6 @@
 #include "game/battle/troops/Angel.h"
 
+#include "game/battle/unit/Stance.h"
 #include "engine/animation/Particles.h"
 #include "game/battle/BattleField.h"
 #include "game/battle/projectiles/MusicNote.h"
@@ -63,7 +64,7 @@ void Angel::FireMusicNote(Unit& target) const {
 
 void Angel::Heal(Unit& ally) {
     _target = &ally;
-    _healingFX.Instantiate(ally.Self());
+    _healingFX.Instantiate(ally.GetStance().Self());
     ally.GetHealed(_damage);
 }
 

@@ -60,6 +60,10 @@ void Unit::Init(Team team, int row, int health, int damage, int level, Rarity ra
     Dress();
 }
 
+Stance& Unit::GetStance() const {
+    return _view->GetStance();
+}
+
 void Unit::Dress() {
     if (_team == Team::Player) {
         WearSkinLine(MainModel::currentSkinType);

@@ -8,6 +8,7 @@ namespace vex {
 
 class ObjectKey;
 class Rig;
+class Stance;
 class Template;
 class TrackEntry;
 class UnitView;
@@ -33,6 +34,8 @@ public:
     virtual void Init(Team team, int row, int health, int damage, int level, Rarity rarity);
     /// Makes it the carrier of the level's key, which it drops when it dies.
     void AddKey();
+    /// Where its figure is seen; effects that it wears go on that node.
+    Stance& GetStance() const;
     /// Its rank in the drawing order.
     void SetLayer(int layer) { Self().order = layer; }
 

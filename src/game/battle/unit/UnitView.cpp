@@ -4,6 +4,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
+#include "engine/render/Label.h"
+#include "game/battle/BattleField.h"
+#include "game/battle/unit/Stance.h"
 #include "game/battle/unit/UnitHealthBar.h"
 #include "game/common/FlyTextDamage.h"
 
@@ -20,6 +23,12 @@ constexpr Color kHealColor{0, 1, 0, 1};
 constexpr int kHeavyDamage = 1000;
 constexpr float kHeavyScale = 1.3f;
 
+/// Where successive numbers drift, so that they do not cover each other.
+constexpr std::array<Vec2, 3> kNumberDrifts{{{0, 0.2f}, {-0.55f, -0.2f}, {0.55f, -0.45f}}};
+constexpr float kDriftSeconds = 0.25f;
+/// The size of numbers in the fullest battles, against that in a skirmish.
+constexpr float kCrowdedNumbers = 0.52f;
+
 Color DamageColor(Team team, bool heavy) {
     if (team == Team::Bot)
         return heavy ? kRed : Color{1, 0.2745f, 0.2941f, 1};
@@ -31,6 +40,7 @@ Color DamageColor(Team team, bool heavy) {
 VEX_COMPONENT(UnitView);
 
 void UnitView::Describe(Fields& fields) {
+    fields("stance", _stance);
     fields("skeleton", _skeleton);
     fields("effectHit", _effectHit);
     fields("effectStun", _effectStun);
@@ -38,10 +48,11 @@ void UnitView::Describe(Fields& fields) {
     fields("healthBar", _healthBar);
     fields("textDamageEffect", _textDamageEffect);
     fields("audioAttack", _audioAttack);
-    fields("flashColor", _flashColor);
 }
 
 void UnitView::OnStarted() {
+    if (BattleField::Instance)
+        _stance->FitCrowd(Count(BattleField::Instance->AllUnits()));
     // A waiting army should not breathe in step.
     const TrackEntry playing = _skeleton->Current();
     if (playing.Name() == _skeleton->StartingAnimation())
@@ -82,13 +93,20 @@ void UnitView::ShowHealth(float share) {
 void UnitView::ShowNumber(const std::string& text, Color color, float scale) {
     if (!_textDamageEffect)
         return;
-    auto& number = _textDamageEffect.InstantiateAt<FlyTextDamage>(Position());
-    number.Self().SetScale(number.Self().Scale() * scale);
+    auto& number = _textDamageEffect.InstantiateAt<FlyTextDamage>(_stance->Position());
+    Node& node = number.Self();
+    node.SetScale(node.Scale() * scale);
+    node.GetInChildren<Label>()->size *= std::lerp(1.0f, kCrowdedNumbers, _stance->Crowding());
     number.Init(color, text);
+
+    const std::size_t way = _nextNumber++ % _numbers.size();
+    Tween::Move(node, node.Position() + kNumberDrifts[way], kDriftSeconds);
+    if (Node* last = std::exchange(_numbers[way], &node))
+        last->Destroy();
 }
 
 void UnitView::Flash() {
-    _skeleton->SetColor(_flashColor);
+    _skeleton->SetColor(kRed);
     _flash.Kill();
     _flash = Tween::Delay(this, kFlashSeconds, [this] { _skeleton->SetColor(kWhite); });
     if (_effectHit && !_effectHit->Self().ActiveSelf()) {

@@ -5,17 +5,21 @@
 #include "engine/scene/Template.h"
 #include "game/config/Enums.h"
 
+#include <array>
+
 namespace vex {
 
 class Rig;
+class Stance;
 class UnitHealthBar;
 
-/// All that is seen and heard of the `Unit` on its node. It needs `skeleton` and `overhead`,
-/// the node over its head that never reads mirrored; the other parts may be missing.
+/// All that is seen and heard of the `Unit` on its node. It needs `stance`, `skeleton` and
+/// `overhead`, the node over its head that never reads mirrored; the other parts may be missing.
 class UnitView : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    Stance& GetStance() const { return *_stance; }
     Rig& Skeleton() const { return *_skeleton; }
     /// Colours the health bar, and sets it upright for the way in which that side starts facing.
     void ShowSide(Team team);
@@ -36,6 +40,7 @@ private:
     void ShowNumber(const std::string& text, Color color, float scale);
     void Flash();
 
+    Handle<Stance> _stance;
     Handle<Rig> _skeleton;
     Handle<Rig> _effectHit;
     Handle<Node> _effectStun;
@@ -43,11 +48,12 @@ private:
     Handle<UnitHealthBar> _healthBar;
     Template _textDamageEffect;
     std::vector<Sound> _audioAttack;
-    /// Its tint for a moment after a hit. One that is hit without a pause needs a gentle one.
-    Color _flashColor{1, 0, 0, 1};
 
     Handle<Node> _mark;
     Tween _flash;
+    /// Its numbers rise along three ways in turn, and each takes the place of the last on its way.
+    std::array<Handle<Node>, 3> _numbers;
+    std::size_t _nextNumber = 0;
 };
 
 } // namespace vex
