@@ -1,10 +1,10 @@
 #include "game/battle/BattleField.h"
 
-#include "engine/core/Time.h"
-#include "game/battle/unit/Stance.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "game/battle/formation/Formation.h"
+#include "game/battle/unit/Stance.h"
 #include "game/battle/unit/Unit.h"
 #include "game/hubs/GameController.h"
 #include "game/state/model/PlayerModel.h"

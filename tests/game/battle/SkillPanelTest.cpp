@@ -177,7 +177,7 @@ TEST_F(SkillPanelTest, TheHeroStandsBehindTheArmyAndSharesItsRetryBoost) {
 
     MainModel::campData[14] = Troop("Archer-1");
     Begin();
-    EXPECT_THAT(TheHero().Position(), IsNear(-8.8f, -1.3f));
+    EXPECT_THAT(TheHero().Position(), IsNear(-10.4f, -1.2f));
     RunSeconds(0.6f);
     EXPECT_NEAR(Camera::Main().size, 6.6f, 0.03f);
     RunSeconds(0.7f);

@@ -67,7 +67,8 @@ void KasimClone::OnAnimationComplete(const TrackEntry& entry) {
         _isJumping = true;
         StandBehindTarget();
         _skeleton->Play(GameConstant::ANIM_NINJA_JUMP_UP);
-    } else if (entry.Name() == GameConstant::ANIM_NINJA_JUMP_UP && std::exchange(_isJumping, false)) {
+    } else if (entry.Name() == GameConstant::ANIM_NINJA_JUMP_UP &&
+               std::exchange(_isJumping, false)) {
         StartFighting();
     } else {
         Hero::OnAnimationComplete(entry);

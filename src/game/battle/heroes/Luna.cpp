@@ -1,7 +1,7 @@
 #include "game/battle/heroes/Luna.h"
 
-#include "game/battle/unit/Stance.h"
 #include "game/battle/BattleField.h"
+#include "game/battle/unit/Stance.h"
 
 namespace vex {
 

@@ -1,9 +1,9 @@
 #include "game/battle/troops/Angel.h"
 
-#include "game/battle/unit/Stance.h"
 #include "engine/animation/Particles.h"
 #include "game/battle/BattleField.h"
 #include "game/battle/projectiles/MusicNote.h"
+#include "game/battle/unit/Stance.h"
 #include "game/config/GameConstant.h"
 
 namespace vex {
