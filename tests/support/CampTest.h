@@ -6,12 +6,12 @@
 #include "engine/ui/RecyclingList.h"
 #include "game/home/camp/Camp.h"
 #include "game/hubs/MainController.h"
-#include "support/GameTest.h"
+#include "support/HomeTest.h"
 
 namespace vex {
 
 /// The board and the barrack without the rest of the home screen. Troops are written as in a save.
-class CampTest : public GameTest {
+class CampTest : public HomeTest {
 protected:
     static TroopList Troops(std::string_view names) {
         TroopList troops;
@@ -28,11 +28,15 @@ protected:
         return camp;
     }
 
-    void Start(std::string_view camp, std::string_view barrack = "") {
+    static void SetArmy(std::string_view camp, std::string_view barrack) {
         MainModel::campData = Board(camp);
         MainModel::barrackData = Troops(barrack);
         MainModel::SortBarrackData();
         MainModel::isFirstTimeOpenBarrack = false;
+    }
+
+    void Start(std::string_view camp, std::string_view barrack = "") {
+        SetArmy(camp, barrack);
         _scene = &Spawn(R"({"children": [
             {"template": "ui/canvas", "children": [{"template": "home/camp"}]},
             {"template": "common/money"},

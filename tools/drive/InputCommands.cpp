@@ -6,6 +6,8 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Input.h"
 
+#include <fmt/core.h>
+
 namespace vex {
 namespace {
 
@@ -25,11 +27,16 @@ Vec2 HeldFinger(Driver& driver) {
     return *driver.finger;
 }
 
+void Answer(Call& call, const char* name, Vec2 pixel) {
+    call.answer.Set(name, fmt::format("{:.0f},{:.0f}", pixel.x, pixel.y));
+}
+
 void Press(Call& call) {
     RequireAwake(call.driver);
     if (call.driver.finger)
         Fail("the finger is still down");
     call.driver.finger = Target::Require(call.arguments[0]);
+    Answer(call, "pressed", *call.driver.finger);
     Input::Press(*call.driver.finger);
     call.driver.RunFrames(kSettleFrames);
 }
@@ -50,6 +57,7 @@ void Move(Call& call) {
 
 void Release(Call& call) {
     Input::Release(HeldFinger(call.driver));
+    Answer(call, "released", *call.driver.finger);
     call.driver.finger.reset();
     call.driver.RunFrames(kSettleFrames);
 }

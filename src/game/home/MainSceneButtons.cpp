@@ -93,7 +93,7 @@ void MainScene::BarrackOnClick() {
     StopPointer();
     MainController::OpenPopup(PopupType::Barrack);
     PlayerFlowTracking::TrackingBarrack();
-    _mainUI->NotiBarrack(false);
+    _mainUI->HideNotiBarrack();
 }
 
 void MainScene::CampOnClick() {

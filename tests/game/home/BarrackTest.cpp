@@ -7,6 +7,7 @@
 #include "game/common/PopupManager.h"
 #include "game/common/UnitGroup.h"
 #include "game/home/barrack/BarrackRules.h"
+#include "game/home/barrack/PopupBarrack.h"
 #include "support/CampTest.h"
 
 namespace vex {
@@ -104,6 +105,18 @@ TEST_F(BarrackTest, TheBarracksTutorialNeverLeavesTheCloseButtonOff) {
     EXPECT_TRUE(At("Barrack/btn-close").Require<Button>().IsUsable());
 }
 
+TEST_F(BarrackTest, TheBarracksTutorialHasTwoSteps) {
+    Start("", "Archer-1");
+    OpenBarrack();
+    PopupBarrack& barrack = At("Barrack").Require<PopupBarrack>();
+    barrack.PlayTutorial(2);
+    barrack.StopTutorial(3);
+    ExpectErrors({"Tutorial step is invalid"});
+    EXPECT_TRUE(At("tutorial-hand-step-2-barrack").IsActive());
+    barrack.StopTutorial(2);
+    EXPECT_FALSE(At("tutorial-hand-step-2-barrack").IsActive());
+}
+
 TEST_F(BarrackTest, TheBarracksTutorialSkipsACardOutOfView) {
     Start("Ninja-1", "Orc-9,Orc-8,Orc-7,Orc-6,Orc-5,Orc-4,Orc-3,Orc-2,Ninja-2,Ninja-1");
     MainModel::isFirstTimeOpenBarrack = true;
@@ -112,7 +125,7 @@ TEST_F(BarrackTest, TheBarracksTutorialSkipsACardOutOfView) {
     EXPECT_FALSE(At("tutorial-hand-step-2-barrack").IsActive());
 }
 
-/// A restless finger on the board and the barrack.
+/// A restless finger on the board and the barrack of the whole home screen.
 class SlowCampTest : public CampTest {
 protected:
     /// What no move may change: each class's worth in troops of level 0.
@@ -130,9 +143,10 @@ protected:
         const std::array classes{"SwordMan-", "Archer-", "Orc-", "Witch-"};
         for (int troop = 0; troop < 24; ++troop)
             barrack += classes[_random.Range(0, 4)] + std::to_string(_random.Range(1, 11)) + ",";
-        if (_scene)
-            _scene->DestroyNow();
-        Start("Archer-1,Archer-1,Orc-9,,,Orc-9,Witch-10,Witch-10", barrack);
+        SetArmy("Archer-1,Archer-1,Orc-9,,,Orc-9,Witch-10,Witch-10", barrack);
+        World::LoadScene("Home");
+        RunSeconds(1.6f);
+        _scene = &World::Scene();
         OpenBarrack();
     }
 
@@ -147,13 +161,24 @@ protected:
         return Vec2(_random.Range(-0.4f, 1.4f), _random.Range(-0.4f, 1.4f)) * Screen::Size();
     }
 
+    /// Anywhere but on the menu, which would buy troops or leave for a battle.
+    Vec2 AnyStart() {
+        for (;;) {
+            const Vec2 point = AnyPoint();
+            const Node* hit = Input::HitTest(point);
+            const auto holdsIt = [&](const char* path) { return hit->IsWithin(At(path)); };
+            if (!hit || std::ranges::any_of(std::array{"camp", "Barrack", "black-panel"}, holdsIt))
+                return point;
+        }
+    }
+
     void Gesture() {
         const std::array buttons{"btn-deploy", "btn-deploy", "btn-merge", "btn-auto", "btn-leave"};
-        if (_random.Range(0, 8) == 0) {
+        if (_random.Range(0, 8) == 0 && !Reach::PixelOf(At("btn-play"))) {
             Tap(At(buttons[_random.Range(0, Count(buttons))]));
             return;
         }
-        Press(AnyPoint(), _random.Range(0, 2) * 0.25f);
+        Press(AnyStart(), _random.Range(0, 2) * 0.25f);
         for (int moves = _random.Range(0, 4); moves > 0; --moves) {
             Move(AnyPoint());
             if (_random.Range(0, 20) == 0)
@@ -185,8 +210,12 @@ protected:
                                           views[0]->Self().AnchoredPosition() == Vec2(0)));
         }
         EXPECT_TRUE(Reach::PixelOf(Slot(0)));
-        if (!At("Barrack").IsActive())
+        EXPECT_TRUE(Input::IsEnabled());
+        EXPECT_EQ(At("black-panel").IsActive(), Camp::IsDeploy());
+        if (!At("Barrack").IsActive()) {
+            EXPECT_TRUE(Reach::PixelOf(At("btn-play")));
             return;
+        }
         EXPECT_TRUE(At("btn-leave").Require<Button>().IsUsable());
         ASSERT_EQ(List().EntryCount(), Count(MainModel::barrackData));
     }
@@ -201,6 +230,7 @@ protected:
 };
 
 TEST_F(SlowCampTest, NoGestureLosesATroopOrLocksTheScreen) {
+    Settle(30);
     int merges = 0;
     int deploysAndStores = 0;
     const Subscription watches[] = {MainController::onMergeUnit.Subscribe([&] { ++merges; }),

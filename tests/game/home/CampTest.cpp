@@ -1,5 +1,7 @@
 #include "support/CampTest.h"
 
+#include "engine/render/Image.h"
+#include "game/common/UnitGroup.h"
 #include "game/home/camp/SlotUnit.h"
 #include "game/state/Shared.h"
 
@@ -37,6 +39,36 @@ TEST_F(BoardTest, ADropMergesSwapsOrMoves) {
     Drag(0, 1);
     EXPECT_EQ(MainModel::campData, Board(",Archer-4,Ninja-1,,,,Orc-10,Orc-10"));
     EXPECT_THAT(SlotsShowing("fx-partner"), IsEmpty());
+}
+
+TEST_F(BoardTest, AHeldTroopKeepsUpWithTheFingerAndLandsOnTheLastSlotEntered) {
+    Start("Archer-3");
+    const Node& view = Camp::GetSlot(0).Unit()->Self();
+    const auto grip = [&] { return view.Position() - Input::PointerWorldPosition(); };
+    Press(Pixel(Slot(0)));
+    const Vec2 first = grip();
+    for (const Vec2 pixel : {Pixel(Slot(0)) + Vec2(2, 1), Pixel(Slot(6)) + Vec2(30), Vec2(5)}) {
+        Move(pixel);
+        EXPECT_LT(glm::distance(grip(), first), 1e-3f);
+    }
+    EXPECT_THAT(SlotsShowing("fx-landing"), ElementsAre(6));
+    Release();
+    EXPECT_EQ(MainModel::campData, Board(",,,,,,Archer-3"));
+    EXPECT_THAT(SlotsShowing("fx-landing"), IsEmpty());
+}
+
+TEST_F(BoardTest, ASlotHidesItsTileAndRefusesAnEleventhLevel) {
+    Start("Orc-10");
+    SlotUnit& slot = Camp::GetSlot(0);
+    const Image& tile = Slot(0).At("tile").Require<Image>();
+    slot.SetTransparent(0.5f);
+    slot.HideTile();
+    EXPECT_EQ(tile.GetColor().a, 0);
+    slot.ShowTile();
+    EXPECT_EQ(tile.GetColor().a, 0.5f);
+
+    EXPECT_EQ(slot.Upgrade(), Troop("Orc-10"));
+    ExpectErrors({"unit lv = 11 | max unit lv = 10"});
 }
 
 TEST_F(BoardTest, AMergeOffersTheLevelBeforeAndThenAnnouncesTheNewOne) {

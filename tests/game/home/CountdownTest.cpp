@@ -53,6 +53,8 @@ TEST_F(CountdownTest, ASpinWaitThatEndedOfflineIsOverForTheModelToo) {
 }
 
 TEST_F(CountdownTest, TheFreeRecruitGoesOnFromTheLastSave) {
+    EXPECT_EQ(MainModel::timeRemainFreeRecruit, 120);
+    UnitPackShared::SaveTime();
     MainModel::SaveGame();
     RestartAt("2030-03-12T12:00:50");
     Node& label = SpawnLabel("CountTimeFreeRecruit");
@@ -67,6 +69,21 @@ TEST_F(CountdownTest, TheFreeRecruitGoesOnFromTheLastSave) {
     label.Require<CountTimeFreeRecruit>().Reset();
     EXPECT_EQ(Text("wait"), "00:02:00");
     EXPECT_FALSE(UnitPackShared::isAvailable);
+}
+
+TEST_F(CountdownTest, TimeSpentAwayFromHomeCountsAfterQuittingThere) {
+    UnitPackShared::SaveTime();
+    MainModel::SetTimeRemainSpin({{0, 300}});
+    Skip(40);
+    MainModel::SaveGame();
+    // A run that never gets home.
+    RestartAt("2030-03-12T12:01:00");
+    MainModel::SaveGame();
+    RestartAt("2030-03-12T12:01:10");
+    SpawnLabel("CountTimeSpin");
+    SpawnLabel("CountTimeFreeRecruit");
+    EXPECT_EQ(MainModel::timeRemainSpins.at(0), 230);
+    EXPECT_EQ(MainModel::timeRemainFreeRecruit, 50);
 }
 
 TEST_F(CountdownTest, AnUnreadableBossWaitStartsAfresh) {

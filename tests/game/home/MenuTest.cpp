@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 #include "game/home/menu/MenuRules.h"
+#include "game/hubs/GameController.h"
 #include "game/state/MissionManager.h"
 #include "support/EventRecorder.h"
 #include "support/HomeTest.h"
@@ -83,6 +84,22 @@ TEST_F(MenuTest, OnlyTheFirstHundredLevelsHaveAnEventOfTheirOwn) {
         EXPECT_EQ(std::ranges::count(names, "LEVEL_START"), 1);
         EXPECT_EQ(std::ranges::count(names, "LEVEL_START_" + std::to_string(level)), level == 100);
     }
+}
+
+TEST_F(MenuTest, StartLevelSetsOutForTheTowersNextLevelFromTheLiveScene) {
+    Settle(30);
+    MainModel::levelTH = 7;
+    GameController::isPlayChallenge = true;
+    Arrive();
+    Arrive();
+    Template::FromJson(Json::Parse(R"({"name": "start", "template": "ui/button", "order": 9000,
+                                       "args": {"onClick": "MainScene.StartLevel"}})"), "test")
+        .Instantiate(At("main-ui"));
+    Tap("start");
+    EXPECT_EQ(MainModel::levelPlaying, 7);
+    EXPECT_FALSE(GameController::isPlayChallenge);
+    RunSeconds(1.5f);
+    EXPECT_EQ(World::SceneName(), "HeroTowerMode");
 }
 
 } // namespace

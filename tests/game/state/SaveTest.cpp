@@ -52,7 +52,7 @@ TEST_F(SaveTest, AFirstStartSavesTheDefaultsUnderTheirKeys) {
         {"user-coin", 1000},
         {"map-level", 0},
         {"attempt-boss-turn-left", 2},
-        {"time-remain-free-recruit", 120},
+        {"time-remain-free-recruit", 0},
         {"show-rating-count", -1},
         {"login-index", -1},
         {"first-time-open-game", 0},

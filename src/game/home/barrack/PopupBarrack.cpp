@@ -1,5 +1,6 @@
 #include "game/home/barrack/PopupBarrack.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -21,8 +22,9 @@ using namespace GameConstant;
 
 namespace {
 
-/// Until the drawer has slid up, so that the hand starts from where the card comes to rest.
-constexpr float kTutorialDelay = 0.3f;
+constexpr int kDeployStep = 1;
+constexpr int kScrollStep = 2;
+constexpr char kInvalidStep[] = "Tutorial step is invalid";
 
 std::vector<int> OpenSlots() {
     std::vector<int> slots;
@@ -94,7 +96,7 @@ void PopupBarrack::OnEnabled() {
 void PopupBarrack::OnDisabled() {
     if (World::IsUnloading())
         return;
-    StopTutorial();
+    EndTutorial();
     _scroller->View().SetOffset(0);
     MainController::CancelDeployUnit();
 }
@@ -118,7 +120,7 @@ void PopupBarrack::DeployOnClick() {
     if (_selectedIndex < 0)
         return;
     DeploySelected();
-    StopTutorial();
+    EndTutorial();
     Refresh();
 }
 
@@ -147,9 +149,9 @@ void PopupBarrack::MergeAllOnClick() {
 
 void PopupBarrack::AutoAdjustOnClick() {
     RearrangeArmy();
-    for (int index = 0; index < MAX_SLOT_COUNT; ++index) {
-        Camp::GetSlot(index).LoadUnit(MainModel::campData[index]);
-        Camp::GetSlot(index).Land();
+    for (SlotUnit* slot : Camp::GetSlots()) {
+        slot->LoadUnit(MainModel::campData[slot->IndexNum()]);
+        slot->Land();
     }
     AudioManager::Instance().Play(AUDIO_DROP_DOWN_UNIT);
     MainController::onDoneDeployUnit.Raise();
@@ -171,7 +173,7 @@ void PopupBarrack::Display() {
     if (!IsRunning())
         return;
     // The card that the hand points at may be gone, and with it the way to end the tutorial.
-    StopTutorial();
+    EndTutorial();
     _selectedIndex = -1;
     _scroller->Reload(Count(MainModel::barrackData),
                       [this](Node& cell, int index) { FillCell(cell, index); });
@@ -216,26 +218,46 @@ void PopupBarrack::RefreshButtons() {
 }
 
 Routine PopupBarrack::PlayTutorialSelectItem() {
-    co_await Seconds(kTutorialDelay);
+    co_await Frames(3);
+    PlayTutorial(++_tutorialStep);
+}
+
+void PopupBarrack::NextStepTutorial() {
+    StopTutorial(_tutorialStep);
+    PlayTutorial(++_tutorialStep);
+}
+
+void PopupBarrack::PlayTutorial(int step) {
+    if (step == kDeployStep)
+        ShowHowToDeploy();
+    else if (step == kScrollStep)
+        _tutorial->ShowScroll();
+    else
+        Log::Error(kInvalidStep);
+}
+
+void PopupBarrack::ShowHowToDeploy() {
     const auto deploy = SuggestDeploy(MainModel::barrackData, MainModel::campData, OpenSlots());
     Node* cell = deploy ? _scroller->CellAt(deploy->card) : nullptr;
     if (!cell || Camp::IsDeploy())
-        co_return;
-    _tutorialStep = TutorialStep::Deploy;
+        return;
     _tutorial->ShowDeploy(*cell, Camp::GetSlotTransform(deploy->slot));
     DisableButtons();
 }
 
-void PopupBarrack::NextStepTutorial() {
-    StopTutorial();
-    _tutorialStep = TutorialStep::Scroll;
-    _tutorial->ShowScroll();
+void PopupBarrack::StopTutorial(int step) {
+    if (step != kDeployStep && step != kScrollStep) {
+        Log::Error(kInvalidStep);
+        return;
+    }
+    _tutorial->Stop();
+    if (step == kDeployStep)
+        EnableButtons();
 }
 
-void PopupBarrack::StopTutorial() {
-    _tutorial->Stop();
-    if (std::exchange(_tutorialStep, TutorialStep::None) == TutorialStep::Deploy)
-        EnableButtons();
+void PopupBarrack::EndTutorial() {
+    if (_tutorialStep > 0)
+        StopTutorial(std::exchange(_tutorialStep, 0));
 }
 
 } // namespace vex

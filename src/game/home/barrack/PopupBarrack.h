@@ -24,9 +24,11 @@ public:
     void DisableButtons();
     void EnableButtons();
 
-private:
-    enum class TutorialStep { None, Deploy, Scroll };
+    /// Step 1 shows how to deploy, step 2 how to scroll.
+    void PlayTutorial(int step);
+    void StopTutorial(int step);
 
+private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
@@ -45,7 +47,8 @@ private:
     void RefreshButtons();
     void DeploySelected();
     Routine PlayTutorialSelectItem();
-    void StopTutorial();
+    void ShowHowToDeploy();
+    void EndTutorial();
 
     Handle<RecyclingList> _scroller;
     /// Carries a card above the list.
@@ -65,7 +68,8 @@ private:
     /// A place in the barrack, since cells are reused; -1 for none.
     int _selectedIndex = -1;
     bool _buttonsEnabled = true;
-    TutorialStep _tutorialStep = TutorialStep::None;
+    /// 0 outside the tutorial.
+    int _tutorialStep = 0;
 };
 
 } // namespace vex

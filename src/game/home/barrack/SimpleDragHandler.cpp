@@ -18,6 +18,10 @@ constexpr Vec2 kCarryOffset{0, 1.1f};
 
 VEX_COMPONENT(SimpleDragHandler);
 
+void SimpleDragHandler::Describe(Fields& fields) {
+    fields("draggable", _draggable);
+}
+
 void SimpleDragHandler::Init(Node& parentTransformMove, ScrollView& scroll, PopupBarrack& popup,
                              int index) {
     _parentTransformMove = &parentTransformMove;
@@ -31,14 +35,14 @@ void SimpleDragHandler::OnPointerDown(const PointerEvent&) {
         return;
     _draggingSlot = false;
     _scrollRect->StopMovement();
-    After(kLongPressSeconds, [this] { OnLongPress(); });
+    if (_draggable)
+        After(kLongPressSeconds, [this] { OnLongPress(); });
 }
 
 void SimpleDragHandler::OnPointerUp(const PointerEvent&) {
     Camp::ReleaseFingers();
     StopAllRoutines();
-    if (_draggingSlot)
-        _popupBarrack->EnableButtons();
+    _popupBarrack->EnableButtons();
 }
 
 void SimpleDragHandler::OnPointerClick(const PointerEvent& event) {

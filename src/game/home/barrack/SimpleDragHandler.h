@@ -15,6 +15,8 @@ class SimpleDragHandler : public Component,
                           public HoverHandler,
                           public DraggingHandler {
 public:
+    void Describe(Fields& fields) override;
+
     /// `index` is the card's place in the barrack.
     void Init(Node& parentTransformMove, ScrollView& scroll, PopupBarrack& popup, int index);
     /// Whether the long press has succeeded, so that a drag moves the card and not the list.
@@ -33,6 +35,8 @@ private:
     void PickUp();
     void PutBack();
 
+    /// Whether a long press may pick the card up.
+    bool _draggable = true;
     Handle<Node> _parentTransformMove;
     Handle<ScrollView> _scrollRect;
     Handle<PopupBarrack> _popupBarrack;

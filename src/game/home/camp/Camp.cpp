@@ -47,6 +47,11 @@ Node& Camp::GetSlotTransform(int slotIndex) {
     return GetSlot(slotIndex).Self();
 }
 
+void Camp::OnDragUnit(int slotIndex, UnitGroup& unit) {
+    s_slotIndexSelected = slotIndex;
+    s_unitOnDrag = &unit;
+}
+
 void Camp::OnDropUnit() {
     s_slotIndexSelected = s_slotIndexPointerOn = -1;
     s_unitOnDrag = nullptr;
@@ -145,7 +150,7 @@ void Camp::MoveUnitTo(int desIndex) {
 }
 
 void Camp::MergeUnits(SlotUnit& src, SlotUnit& des) {
-    src.LoadUnit(nullptr);
+    src.Empty();
     const UnitGroupInfo* merged = des.Upgrade();
     MainController::OfferFlashTroopAfterMerge(merged);
     MainController::AnnounceIfNew(merged, true);

@@ -28,10 +28,14 @@ public:
     void Validate() override;
 
     /// The slots of the scene's board, by index.
+    static const std::vector<Handle<SlotUnit>>& GetSlots() { return s_slotUnits; }
     static SlotUnit& GetSlot(int slotIndex);
     static Node& GetSlotTransform(int slotIndex);
 
     static bool IsDeploy() { return s_unitGroupDeployed != nullptr; }
+    /// Begins the drag of that slot's troop.
+    static void OnDragUnit(int slotIndex, UnitGroup& unit);
+    static void OnEnterSlot(int index) { s_slotIndexPointerOn = index; }
     /// Ends a drag, and saves.
     static void OnDropUnit();
     /// Counts a finger on a slot or a card. A second one is refused, and switches the slots off.

@@ -1,6 +1,7 @@
 #include "game/home/camp/SlotUnit.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "game/common/UnitGroup.h"
 #include "game/config/UnitImageData.h"
@@ -22,6 +23,7 @@ void SlotUnit::Describe(Fields& fields) {
     fields("lock", _lock);
     fields("stand", _stand);
     fields("hover", _hover);
+    fields("effectLanding", _effectLanding);
     fields("badge", _badge);
     fields("infoPanel", _infoPanel);
     fields("effectIdenticalUnit", _effectIdenticalUnit);
@@ -57,7 +59,13 @@ void SlotUnit::SetUnit(UnitGroup* newUnit) {
 }
 
 const UnitGroupInfo* SlotUnit::Upgrade() {
-    LoadUnit(MainModel::GetUnitGroupInfoFromSystem(_unit->unitClass, _unit->level + 1));
+    const int level = _unit->level + 1;
+    if (level > GameConstant::MAX_UNIT_LEVEL) {
+        Log::Error("=====NOTE FOR DEV: level > GameConstant.MAX_UNIT_LEVEL: unit lv = {} | "
+                   "max unit lv = {}", level, GameConstant::MAX_UNIT_LEVEL);
+        return _unit->Data();
+    }
+    LoadUnit(MainModel::GetUnitGroupInfoFromSystem(_unit->unitClass, level));
     CelebrateMerge();
     return _unit->Data();
 }
@@ -83,12 +91,25 @@ void SlotUnit::Deploy() {
 void SlotUnit::SetOpen(bool open) {
     SetEnabled(open);
     Self().Require<SlotLockedReq>().SetEnabled(!open);
-    _img->SetActive(open);
+    SetTransparent(open ? 1 : 0);
     _lock->SetActive(!open);
 }
 
 void SlotUnit::SetTileLit(bool lit) {
     _img->sprite = lit ? _imgActive : _imgInactive;
+}
+
+void SlotUnit::SetTransparent(float alpha) {
+    _transparent = alpha;
+    ShowTile();
+}
+
+void SlotUnit::ShowTile() {
+    _img->SetAlpha(_transparent);
+}
+
+void SlotUnit::HideTile() {
+    _img->SetAlpha(0);
 }
 
 void SlotUnit::SetIdenticalEffect(bool shown) {

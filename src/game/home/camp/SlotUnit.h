@@ -11,9 +11,9 @@ class SlotInfoPanel;
 class UnitGroup;
 struct UnitGroupInfo;
 
-/// One slot of the camp. A press picks its troop up; the troop then jumps into each slot that the
-/// finger enters, and the lift hands the move to the board. In deploy mode a press deploys.
-/// The component is disabled while the slot is locked.
+/// One slot of the camp. A press picks its troop up; each slot that the finger enters then holds
+/// the troop, on the finger, and the lift moves it to the last of them. In deploy mode a press
+/// deploys. The component is disabled while the slot is locked.
 class SlotUnit : public Component,
                  public PressHandler,
                  public HoverHandler,
@@ -30,11 +30,12 @@ public:
 
     /// Replaces the view with a new one of that troop, or with none.
     void LoadUnit(const UnitGroupInfo* data);
+    void Empty() { LoadUnit(nullptr); }
     /// Takes over a view, or none, and forgets its own.
     void SetUnit(UnitGroup* newUnit);
     /// Fetches its own view back from the slot that it was dragged to.
     void KeepUnit() { SetUnit(_unit); }
-    /// Shows its troop one level up, with the flash of a merge, and returns that troop.
+    /// Shows its troop one level up, with the flash of a merge, and returns the troop shown.
     const UnitGroupInfo* Upgrade();
     /// The bounce of a troop that has just been put down here.
     void Land();
@@ -43,6 +44,10 @@ public:
 
     void SetOpen(bool open);
     void SetTileLit(bool lit);
+    /// The tile's alpha, which `ShowTile` restores.
+    void SetTransparent(float alpha);
+    void ShowTile();
+    void HideTile();
     /// The glow of a troop that has a partner.
     void SetIdenticalEffect(bool shown);
     /// The tile at rest, without the info panel.
@@ -52,14 +57,14 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
 
 private:
     void OnCreated() override;
+    void OnLateUpdate() override;
 
     void Bounce(float stretch, float seconds);
     void CelebrateMerge();
-    /// Shows the dragged troop over this slot.
+    /// Takes the dragged troop over from the slot before.
     void Hold(UnitGroup& dragged);
     void ShowMergeEffect(UnitGroup* unitOnDrag, SlotUnit* slotOnDrag);
     void HideMergeEffect();
@@ -68,10 +73,14 @@ private:
     Handle<Image> _img;
     Sprite _imgInactive;
     Sprite _imgActive;
+    float _transparent = 1;
     Handle<Node> _lock;
-    /// The parent of a troop at rest, and of one that is held over the slot.
+    /// The parent of a troop at rest.
     Handle<Node> _stand;
+    /// Follows the finger, with the dragged troop while this slot holds it.
     Handle<Node> _hover;
+    /// Shows that a lift would put the troop here, even with the finger off the board.
+    Handle<Node> _effectLanding;
     Handle<Image> _badge;
     Handle<SlotInfoPanel> _infoPanel;
     Handle<Node> _effectIdenticalUnit;
@@ -82,8 +91,6 @@ private:
     Template _fxLand;
 
     Handle<UnitGroup> _unit;
-    /// Where its troop floats within a slot while it is dragged.
-    Vec2 _liftedPosition{};
     /// While the slot is hovered: whether a partner has been marked.
     bool _isFoundMerge = false;
 };

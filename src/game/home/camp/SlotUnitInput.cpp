@@ -1,7 +1,7 @@
 #include "game/home/camp/SlotUnit.h"
 
-#include "engine/animation/Tween.h"
 #include "engine/render/Image.h"
+#include "engine/ui/Input.h"
 #include "game/common/AudioManager.h"
 #include "game/common/UnitGroup.h"
 #include "game/home/camp/Camp.h"
@@ -13,6 +13,13 @@
 namespace vex {
 
 using namespace GameConstant;
+
+namespace {
+
+/// Takes back most of the lift, so that the troop stands on the finger and not over the row above.
+constexpr Vec2 kGrip{0, -60};
+
+} // namespace
 
 void SlotUnit::OnPointerDown(const PointerEvent&) {
     if (!Camp::AdmitFinger())
@@ -26,10 +33,8 @@ void SlotUnit::OnPointerDown(const PointerEvent&) {
     AudioManager::Instance().Play(AUDIO_PICK_UP_UNIT);
     SetIdenticalEffect(false);
     _badge->SetActive(false);
-    Camp::s_slotIndexSelected = _index;
-    Camp::s_unitOnDrag = _unit;
+    Camp::OnDragUnit(_index, *_unit);
     _unit->OnSelect();
-    _liftedPosition = _unit->Self().AnchoredPosition();
     Hold(*_unit);
 }
 
@@ -42,15 +47,15 @@ void SlotUnit::OnPointerExit(const PointerEvent&) {
     SetInitialState();
 }
 
-void SlotUnit::OnDrag(const PointerEvent& event) {
-    if (!Camp::s_unitOnDrag)
+void SlotUnit::OnLateUpdate() {
+    const bool isDragging = Camp::s_unitOnDrag != nullptr;
+    _effectLanding->SetActive(isDragging && Camp::s_slotIndexPointerOn == _index &&
+                              !Camp::m_isHoverInBarrack);
+    if (!isDragging)
         return;
-    // The barrack has no slot to jump into, so there the troop hangs from the finger.
-    Node& view = Camp::s_unitOnDrag->Self();
-    if (Camp::m_isHoverInBarrack)
-        view.SetPosition(event.WorldPosition());
-    else
-        view.SetAnchoredPosition(_liftedPosition);
+    _hover->SetPosition(Input::PointerWorldPosition());
+    _fxLaserIK->SetPosition(Input::PointerWorldPosition());
+    _hover->SetLocalPosition(_hover->LocalPosition() + kGrip);
 }
 
 void SlotUnit::OnPointerUp(const PointerEvent&) {
@@ -71,7 +76,7 @@ void SlotUnit::OnPointerUp(const PointerEvent&) {
 }
 
 void SlotUnit::Hold(UnitGroup& dragged) {
-    Camp::s_slotIndexPointerOn = _index;
+    Camp::OnEnterSlot(_index);
     dragged.Self().SetParent(*_hover, Keep::Local);
     SetTileLit(true);
     _infoPanel->Show(*dragged.Data());
@@ -88,7 +93,6 @@ void SlotUnit::ShowMergeEffect(UnitGroup* unitOnDrag, SlotUnit* slotOnDrag) {
         return;
     slotOnDrag->_isFoundMerge = true;
     _effectCanMerge->SetActive(true);
-    Tween::Move(_fxLaserIK, slotOnDrag->_hover->Position(), 0.05f);
 }
 
 void SlotUnit::HideMergeEffect() {

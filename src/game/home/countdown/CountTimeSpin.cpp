@@ -1,7 +1,7 @@
 #include "game/home/countdown/CountTimeSpin.h"
 
 #include "engine/core/Numbers.h"
-#include "game/home/countdown/Cooldowns.h"
+#include "game/state/Cooldowns.h"
 #include "game/hubs/MainController.h"
 #include "game/state/MainModel.h"
 
@@ -27,7 +27,6 @@ void CountTimeSpin::OnAvailable() {
 }
 
 void CountTimeSpin::OnDisabled() {
-    CatchUp();
     MainModel::SaveGame();
 }
 

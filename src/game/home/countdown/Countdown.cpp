@@ -1,7 +1,7 @@
 #include "game/home/countdown/Countdown.h"
 
 #include "engine/render/Label.h"
-#include "game/home/countdown/Cooldowns.h"
+#include "game/state/Cooldowns.h"
 
 namespace vex {
 

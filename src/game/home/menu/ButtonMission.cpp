@@ -1,6 +1,7 @@
 #include "game/home/menu/ButtonMission.h"
 
 #include "engine/render/Image.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/config/GameConstant.h"
 #include "game/state/MissionManager.h"
@@ -12,6 +13,7 @@ VEX_COMPONENT(ButtonMission);
 void ButtonMission::Describe(Fields& fields) {
     fields("effect", _effect);
     fields("progressBar", _progressBar);
+    fields("textExp", _textExp);
     fields("claimText", _claimText);
     fields("button", _button);
     fields("normal", _normal);
@@ -27,6 +29,7 @@ void ButtonMission::ShowClaim(bool waits) {
         MissionManager::missionLevel == 0 ? MissionManager::kFirstLevelExp : GameConstant::MAX_EXP;
     _progressBar->SetValue(static_cast<float>(MissionManager::missionExp) /
                            static_cast<float>(needed));
+    _textExp->text = std::to_string(MissionManager::missionExp) + "/" + std::to_string(needed);
 }
 
 } // namespace vex

@@ -6,6 +6,7 @@
 namespace vex {
 
 class Image;
+class Label;
 class Slider;
 
 /// The missions' button, which shows the pass's progress or that a reward of it waits.
@@ -21,6 +22,7 @@ private:
 
     Handle<Node> _effect;
     Handle<Slider> _progressBar;
+    Handle<Label> _textExp;
     Handle<Node> _claimText;
     Handle<Image> _button;
     Sprite _normal;

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Rig.h"
 #include "game/home/countdown/BossAttempts.h"
-#include "game/home/countdown/Cooldowns.h"
+#include "game/state/Cooldowns.h"
 #include "game/home/menu/ButtonMission.h"
 #include "game/home/menu/MenuRules.h"
 #include "game/hubs/MainController.h"
@@ -93,10 +93,10 @@ void MainUI::CheckNoti() {
     CheckNotiCamp();
     CheckNotiBarrack();
     CheckNotiSpin();
-    NotiDailyReward(!MainModel::checkedIn);
+    CheckNotiDailyReward();
     CheckNotiMission();
-    NotiShop(MenuRules::ShopHasNews());
-    NotiTroopsBook(MenuRules::BookHasNews());
+    CheckNotiShop();
+    CheckNotiTroopsBook();
 }
 
 void MainUI::CheckNotiCamp() {
@@ -112,9 +112,21 @@ void MainUI::CheckNotiSpin() {
     NotiSpin(MenuRules::SpinHasNews());
 }
 
+void MainUI::CheckNotiDailyReward() {
+    NotiDailyReward(!MainModel::checkedIn);
+}
+
+void MainUI::CheckNotiShop() {
+    NotiShop(MenuRules::ShopHasNews());
+}
+
+void MainUI::CheckNotiTroopsBook() {
+    NotiTroopsBook(MenuRules::BookHasNews());
+}
+
 void MainUI::CheckNotiMission() {
     const bool hasPassReward = MissionManager::HaveMissionLevelPass();
-    Noti(Mission, hasPassReward || MissionManager::HaveMissionCompleted());
+    NotiMission(hasPassReward || MissionManager::HaveMissionCompleted());
     ButtonMission& button = _buttons[Mission]->Require<ButtonMission>();
     if (hasPassReward)
         button.DisplayUIClaimLevelPass();
@@ -124,7 +136,7 @@ void MainUI::CheckNotiMission() {
 
 void MainUI::OnUpdateBossAttempt() {
     const bool hasAttempt = MainModel::attemptBossTurnLeft > 0;
-    Noti(BossFight, hasAttempt);
+    NotiBossFight(hasAttempt);
     if (!hasAttempt && !_bossRefill.IsRunning())
         _bossRefill = StartRoutine(ScheduleBossAttemptCD());
 }

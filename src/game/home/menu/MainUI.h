@@ -22,6 +22,9 @@ public:
     void NotiDailyReward(bool on) { Noti(FeatureType::DailyReward, on); }
     void NotiTroopsBook(bool on) { Noti(FeatureType::Book, on); }
     void NotiShop(bool on) { Noti(FeatureType::Shop, on); }
+    void NotiMission(bool on) { Noti(FeatureType::Mission, on); }
+    void NotiBossFight(bool on) { Noti(FeatureType::BossFight, on); }
+    void HideNotiBarrack() { NotiBarrack(false); }
 
 private:
     void OnCreated() override;
@@ -36,7 +39,10 @@ private:
     void CheckNotiCamp();
     void CheckNotiBarrack();
     void CheckNotiSpin();
+    void CheckNotiDailyReward();
     void CheckNotiMission();
+    void CheckNotiShop();
+    void CheckNotiTroopsBook();
 
     void OnUpdateBossAttempt();
     Routine ScheduleBossAttemptCD();

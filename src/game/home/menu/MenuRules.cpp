@@ -1,6 +1,6 @@
 #include "game/home/menu/MenuRules.h"
 
-#include "game/home/countdown/Cooldowns.h"
+#include "game/state/Cooldowns.h"
 #include "game/state/MainModel.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/common/AudioManager.h"
 #include "game/config/StringExtensions.h"
-#include "game/home/countdown/Cooldowns.h"
+#include "game/state/Cooldowns.h"
 #include "game/hubs/MainController.h"
 #include "game/popups/shop/BuyButton.h"
 #include "game/popups/shop/ShopRules.h"

@@ -6,7 +6,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/common/AudioManager.h"
 #include "game/config/names/Sounds.h"
-#include "game/home/countdown/Cooldowns.h"
+#include "game/state/Cooldowns.h"
 #include "game/home/countdown/CountTimeSpin.h"
 #include "game/hubs/MainController.h"
 #include "game/popups/spin/PopupSpinItem.h"

@@ -2,7 +2,9 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/storage/Store.h"
+#include "game/state/Cooldowns.h"
 #include "game/state/MainModel.h"
+#include "game/state/Shared.h"
 #include "game/state/save/SavedFields.h"
 
 namespace vex {
@@ -49,6 +51,7 @@ int ClockModel::DailyIndex() {
 
 void ClockModel::SetTimeRemainSpin(const std::map<int, int>& secondsByPage) {
     timeRemainSpins = secondsByPage;
+    PopupSpinShared::SaveTime();
     MainModel::SaveGame();
 }
 
@@ -75,6 +78,9 @@ void ClockModel::LoadClocks() {
 }
 
 void ClockModel::SaveClocks() {
+    // The next run counts from this save, so the waits must be as of now in whatever scene.
+    Cooldowns::CatchUpSpins();
+    Cooldowns::CatchUpFreeRecruit();
     // The day of the load, so that playing past midnight does not use up the next day's resets.
     Store::SetInt(PLAYER_PREF_LAST_DAY_ACCESS, currentDay);
     SaveWriter()(PLAYER_PREF_LAST_TIME_ACCESS, DateTime::Now().Ticks());

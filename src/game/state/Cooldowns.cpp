@@ -1,4 +1,4 @@
-#include "game/home/countdown/Cooldowns.h"
+#include "game/state/Cooldowns.h"
 
 #include "engine/core/Numbers.h"
 #include "game/state/Shared.h"
