@@ -144,4 +144,8 @@ void MissionManager::ClaimPremiumPassReward(int level) {
     missionRewardGoldenReceived.push_back(std::to_string(level));
 }
 
+int MissionManager::ExpNeeded() {
+    return missionLevel == 0 ? kFirstLevelExp : MAX_EXP;
+}
+
 } // namespace vex

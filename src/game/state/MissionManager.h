@@ -11,6 +11,8 @@ class MissionManager {
 public:
     /// The experience that the first pass level needs. Each later one needs `MAX_EXP`.
     static constexpr int kFirstLevelExp = 500;
+    /// What `missionExp` must reach for the next level.
+    static int ExpNeeded();
 
     /// On how many days the game was started, less one.
     static inline int loginIndex = -1;

@@ -47,7 +47,7 @@ TEST_F(BoardTest, AHeldTroopKeepsUpWithTheFingerAndLandsOnTheLastSlotEntered) {
     const auto grip = [&] { return view.Position() - Input::PointerWorldPosition(); };
     Press(Pixel(Slot(0)));
     const Vec2 first = grip();
-    for (const Vec2 pixel : {Pixel(Slot(0)) + Vec2(2, 1), Pixel(Slot(6)) + Vec2(30), Vec2(5)}) {
+    for (const Vec2& pixel : {Pixel(Slot(0)) + Vec2(2, 1), Pixel(Slot(6)) + Vec2(30), Vec2(5)}) {
         Move(pixel);
         EXPECT_LT(glm::distance(grip(), first), 1e-3f);
     }

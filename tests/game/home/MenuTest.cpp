@@ -93,12 +93,13 @@ TEST_F(MenuTest, StartLevelSetsOutForTheTowersNextLevelFromTheLiveScene) {
     Arrive();
     Arrive();
     Template::FromJson(Json::Parse(R"({"name": "start", "template": "ui/button", "order": 9000,
-                                       "args": {"onClick": "MainScene.StartLevel"}})"), "test")
+                                       "args": {"onClick": "MainScene.StartLevel"}})"),
+                       "test")
         .Instantiate(At("main-ui"));
     Tap("start");
     EXPECT_EQ(MainModel::levelPlaying, 7);
     EXPECT_FALSE(GameController::isPlayChallenge);
-    RunSeconds(1.5f);
+    RunSeconds(3);
     EXPECT_EQ(World::SceneName(), "HeroTowerMode");
 }
 

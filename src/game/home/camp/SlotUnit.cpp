@@ -62,7 +62,8 @@ const UnitGroupInfo* SlotUnit::Upgrade() {
     const int level = _unit->level + 1;
     if (level > GameConstant::MAX_UNIT_LEVEL) {
         Log::Error("=====NOTE FOR DEV: level > GameConstant.MAX_UNIT_LEVEL: unit lv = {} | "
-                   "max unit lv = {}", level, GameConstant::MAX_UNIT_LEVEL);
+                   "max unit lv = {}",
+                   level, GameConstant::MAX_UNIT_LEVEL);
         return _unit->Data();
     }
     LoadUnit(MainModel::GetUnitGroupInfoFromSystem(_unit->unitClass, level));

@@ -1,8 +1,8 @@
 #include "game/home/countdown/CountTimeSpin.h"
 
 #include "engine/core/Numbers.h"
-#include "game/state/Cooldowns.h"
 #include "game/hubs/MainController.h"
+#include "game/state/Cooldowns.h"
 #include "game/state/MainModel.h"
 
 namespace vex {

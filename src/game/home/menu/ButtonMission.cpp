@@ -3,7 +3,6 @@
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Slider.h"
-#include "game/config/GameConstant.h"
 #include "game/state/MissionManager.h"
 
 namespace vex {
@@ -25,8 +24,7 @@ void ButtonMission::ShowClaim(bool waits) {
     _claimText->SetActive(waits);
     _effect->SetActive(waits);
     _progressBar->SetActive(!waits);
-    const int needed =
-        MissionManager::missionLevel == 0 ? MissionManager::kFirstLevelExp : GameConstant::MAX_EXP;
+    const int needed = MissionManager::ExpNeeded();
     _progressBar->SetValue(static_cast<float>(MissionManager::missionExp) /
                            static_cast<float>(needed));
     _textExp->text = std::to_string(MissionManager::missionExp) + "/" + std::to_string(needed);

@@ -2,10 +2,10 @@
 
 #include "engine/animation/Rig.h"
 #include "game/home/countdown/BossAttempts.h"
-#include "game/state/Cooldowns.h"
 #include "game/home/menu/ButtonMission.h"
 #include "game/home/menu/MenuRules.h"
 #include "game/hubs/MainController.h"
+#include "game/state/Cooldowns.h"
 #include "game/state/MainModel.h"
 #include "game/state/MissionManager.h"
 

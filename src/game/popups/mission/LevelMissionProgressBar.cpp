@@ -11,13 +11,8 @@ namespace vex {
 
 namespace {
 
-int ExpNeeded() {
-    return MissionManager::missionLevel == 0 ? MissionManager::kFirstLevelExp
-                                             : GameConstant::MAX_EXP;
-}
-
 float ExpFraction() {
-    return static_cast<float>(MissionManager::missionExp) / ExpNeeded();
+    return static_cast<float>(MissionManager::missionExp) / MissionManager::ExpNeeded();
 }
 
 } // namespace
@@ -72,7 +67,8 @@ void LevelMissionProgressBar::ShowLevelUp() {
 }
 
 void LevelMissionProgressBar::ShowExp() {
-    _textExp->text = std::to_string(MissionManager::missionExp) + "/" + std::to_string(ExpNeeded());
+    _textExp->text = std::to_string(MissionManager::missionExp) + "/" +
+                     std::to_string(MissionManager::ExpNeeded());
 }
 
 } // namespace vex

@@ -5,10 +5,10 @@
 #include "game/ads/AdsManager.h"
 #include "game/common/AudioManager.h"
 #include "game/config/StringExtensions.h"
-#include "game/state/Cooldowns.h"
 #include "game/hubs/MainController.h"
 #include "game/popups/shop/BuyButton.h"
 #include "game/popups/shop/ShopRules.h"
+#include "game/state/Cooldowns.h"
 #include "game/state/MainModel.h"
 #include "services/PurchaseService.h"
 

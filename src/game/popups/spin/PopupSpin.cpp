@@ -6,11 +6,11 @@
 #include "game/ads/AdsManager.h"
 #include "game/common/AudioManager.h"
 #include "game/config/names/Sounds.h"
-#include "game/state/Cooldowns.h"
 #include "game/home/countdown/CountTimeSpin.h"
 #include "game/hubs/MainController.h"
 #include "game/popups/spin/PopupSpinItem.h"
 #include "game/popups/spin/SpinRules.h"
+#include "game/state/Cooldowns.h"
 #include "game/state/MainModel.h"
 #include "game/tracking/TrackingManager.h"
 
