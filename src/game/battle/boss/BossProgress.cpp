@@ -24,10 +24,7 @@ void BossProgress::Describe(Fields& fields) {
 }
 
 void BossProgress::OnCreated() {
-    Listen(GameController::onBossHpUpdate, [this](int) {
-        DropNextChest();
-        OnDisplay();
-    });
+    Listen(GameController::onBossHpUpdate, [this](int) { UpdateProgress(); });
     Listen(GameController::onEndBattle, &BossProgress::CatchUp);
 }
 
@@ -39,6 +36,11 @@ void BossProgress::Init() {
         const bool isTaken = boss.Stage() >= BossStage::kBronze + chest;
         _chests[chest]->PlayAnimationWithName(isTaken ? "opened" : "idle", true);
     }
+    OnDisplay();
+}
+
+void BossProgress::UpdateProgress() {
+    DropNextChest();
     OnDisplay();
 }
 

@@ -24,6 +24,7 @@ protected:
     void CatchUp();
 
 private:
+    void UpdateProgress();
     /// Tells whether a chest was due.
     bool DropNextChest();
     void OnDisplay();

@@ -27,13 +27,13 @@ void Paladin::Describe(Fields& fields) {
     fields("audioUltSkillExplosion", _audioUltSkillExplosion);
 }
 
-void Paladin::StrongAttack() {
+void Paladin::BaseSkill() {
     Audio::PlayOneShot(_audioSkill);
     Interrupt();
     StartRoutine(IESkill());
 }
 
-void Paladin::Ultimate() {
+void Paladin::SuperAttackSkill() {
     Audio::PlayOneShot(_audioUltSkill);
     Interrupt();
     StartRoutine(IEUltExplosionSkill());

@@ -13,8 +13,11 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void StrongAttack() override;
-    void Ultimate() override;
+    void StrongAttack() override { BaseSkill(); }
+    void Ultimate() override { SuperAttackSkill(); }
+
+    void BaseSkill();
+    void SuperAttackSkill();
     Routine IESkill();
     Routine IEUltExplosionSkill();
     BossStrike& CreateInFront(const Template& effect) const;

@@ -38,7 +38,7 @@ void Thor::Die() {
     Boss::Die();
 }
 
-void Thor::StrongAttack() {
+void Thor::ThrowHammer() {
     Audio::PlayOneShot(_audioAttackThrowAway);
     const Vec2 hand = _throwHammerPos->Position();
     _hammer = &_thorHammer.InstantiateAt(hand, &Self());
@@ -60,7 +60,7 @@ void Thor::CatchHammer() {
     Action();
 }
 
-void Thor::Ultimate() {
+void Thor::SuperAttackThunder() {
     Audio::PlayOneShot(_audioSkillThunderHammer);
     Interrupt();
     StartRoutine(CalEnemiesToDamage());

@@ -14,8 +14,11 @@ public:
     void Die() override;
 
 private:
-    void StrongAttack() override;
-    void Ultimate() override;
+    void StrongAttack() override { ThrowHammer(); }
+    void Ultimate() override { SuperAttackThunder(); }
+
+    void ThrowHammer();
+    void SuperAttackThunder();
     void CatchHammer();
     Routine CalEnemiesToDamage();
 

@@ -23,6 +23,8 @@ constexpr Color kHealColor{0, 1, 0, 1};
 constexpr int kHeavyDamage = 1000;
 constexpr float kHeavyScale = 1.3f;
 
+/// A number starts this far above its own node, which is placed so that it starts overhead.
+constexpr Vec2 kNumberLift{0, 1.7f};
 /// Where successive numbers drift, so that they do not cover each other.
 constexpr std::array<Vec2, 3> kNumberDrifts{{{0, 0.2f}, {-0.55f, -0.2f}, {0.55f, -0.45f}}};
 constexpr float kDriftSeconds = 0.25f;
@@ -93,7 +95,7 @@ void UnitView::ShowHealth(float share) {
 void UnitView::ShowNumber(const std::string& text, Color color, float scale) {
     if (!_textDamageEffect)
         return;
-    auto& number = _textDamageEffect.InstantiateAt<FlyTextDamage>(_stance->Position());
+    auto& number = _textDamageEffect.InstantiateAt<FlyTextDamage>(_overhead->Position() - kNumberLift);
     Node& node = number.Self();
     node.SetScale(node.Scale() * scale);
     node.GetInChildren<Label>()->size *= std::lerp(1.0f, kCrowdedNumbers, _stance->Crowding());
