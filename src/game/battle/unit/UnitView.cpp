@@ -95,7 +95,8 @@ void UnitView::ShowHealth(float share) {
 void UnitView::ShowNumber(const std::string& text, Color color, float scale) {
     if (!_textDamageEffect)
         return;
-    auto& number = _textDamageEffect.InstantiateAt<FlyTextDamage>(_overhead->Position() - kNumberLift);
+    auto& number =
+        _textDamageEffect.InstantiateAt<FlyTextDamage>(_overhead->Position() - kNumberLift);
     Node& node = number.Self();
     node.SetScale(node.Scale() * scale);
     node.GetInChildren<Label>()->size *= std::lerp(1.0f, kCrowdedNumbers, _stance->Crowding());
