@@ -26,9 +26,9 @@ POSSESSIONS = [
     "map-level-tower-hero",
     "mission-level",
     "units-unlocked",
-    "user-coin",
-    "user-diamond",
 ]
+# These may grow: a milestone whose record is lost is paid again.
+MONEY = ["user-coin", "user-diamond"]
 
 
 def add_options(parser):
@@ -68,7 +68,9 @@ def check_kept(save, spoilt, now):
     for key in save.keys() - spoilt:
         if key not in now:
             raise Stuck(f"{key} is lost")
-        if key in POSSESSIONS and now[key] != save[key]:
+        if (key in POSSESSIONS and now[key] != save[key]) or (
+            key in MONEY and now[key] < save[key]
+        ):
             raise Stuck(f"{key} was {save[key]} and is {now[key]}")
 
 

@@ -10,6 +10,7 @@ MINUTE, HOUR, DAY = 60, 3600, 24 * 3600
 CLOCK_JUMPS = [5, 2 * MINUTE, HOUR, 13 * HOUR, DAY, 8 * DAY, 31 * DAY, 400 * DAY, -HOUR, -3 * DAY]
 # Mostly into the middle of an animation; now and then long enough for an ad or a battle to end.
 WAITS = {0.02: 10, 0.1: 10, 0.3: 10, 0.7: 6, 1.5: 3, 3.2: 2, 12: 1}
+HASTE = 0.35
 
 
 class Monkey:
@@ -20,6 +21,7 @@ class Monkey:
         self._random = random.Random(seed)
         self._tally = tally
         self._taps = Counter()
+        self._screen = None
         self._actions = {
             self._tap_control: 450,
             self._tap_twice: 60,
@@ -32,7 +34,7 @@ class Monkey:
             self._press_escape: 5,
             self._go_to_background: 20,
             self._jump_clock: 20,
-            self._restart: 3 if restarts else 0,
+            self._restart: 2 if restarts else 0,
         }
 
     def act(self, times=1):
@@ -48,9 +50,11 @@ class Monkey:
         return self._random.choices(list(weights), list(weights.values()))[0]
 
     def _look(self):
-        screen = self._game.look()
-        self._tally.reached["screens"].update([screen.scene, *screen.popups])
-        return screen
+        """Now and then the monkey is hasty, and goes by what it saw last."""
+        if not self._screen or self._random.random() > HASTE:
+            self._screen = self._game.look()
+            self._tally.reached["screens"].update([self._screen.scene, *self._screen.popups])
+        return self._screen
 
     def _pixel(self):
         """Some lie just outside the window."""

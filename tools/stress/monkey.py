@@ -1,11 +1,27 @@
 """Random taps, drags, backgroundings and clock jumps; then the way home must be open."""
 
+import random
 from functools import partial
 from itertools import cycle
 
 from gestures import Monkey
 from trial import PROFILES, Trial
-from ways import go_home
+from ways import go_home, play_level
+
+ROUND_ACTIONS = 250
+LEVELS = {"middle": range(30, 45), "late": range(85, 105)}
+# What else differs from one returning player to the next, so that rare screens come up.
+VARIATIONS = {
+    "boss-level": range(3),
+    "checked-in": range(2),
+    "first-time-open-game": range(2),
+    "is-vip": [0, 0, 0, 1],
+    "key-count": range(4),
+    "map-level-tower-hero": range(50),
+    "mission-level": range(21),
+    "user-coin": [0, 900, 50_000, 900_000],
+    "user-diamond": [0, 100, 8000],
+}
 
 
 def add_options(parser):
@@ -21,11 +37,22 @@ def trials(options):
     ]
 
 
+def vary(game, profile, seed):
+    chance = random.Random(seed)
+    for key, values in {"map-level": LEVELS[profile], **VARIATIONS}.items():
+        game.give("preset", key, chance.choice(values))
+
+
 def romp(profile, actions, bench):
     with bench.start() as game:
         game.load(profile)
+        if profile in LEVELS:
+            vary(game, profile, bench.seed)
         monkey = Monkey(game, bench.seed, bench.tally)
-        for share in (actions // 2, actions - actions // 2):
-            monkey.act(share)
+        for done in range(0, actions, ROUND_ACTIONS):
+            # Left alone, the monkey seldom sits through a battle.
+            if done and game.store().get("camp", "").strip(","):
+                play_level(game)
+            monkey.act(min(ROUND_ACTIONS, actions - done))
             go_home(game)
             bench.tally.counts["ways home"] += 1

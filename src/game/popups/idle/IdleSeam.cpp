@@ -16,8 +16,8 @@ int IdleSeam::Amount() const {
 }
 
 void IdleSeam::Step() {
-    if (DateTime::Now().SecondsSince(_lastTime) < IdleMine::kMaxSeconds)
-        _seconds += IdleMine::kStepSeconds;
+    _seconds = std::max<double>(_seconds + IdleMine::kStepSeconds,
+                                DateTime::Now().SecondsSince(_lastTime));
 }
 
 void IdleSeam::Empty() {

@@ -14,7 +14,7 @@ public:
 
     /// In whole coins or diamonds.
     int Amount() const;
-    /// Adds one step's yield, unless the mine is full.
+    /// Adds one step's yield, or all that accrued while the game was in the background.
     void Step();
     /// Starts the clock over; a fraction that had accrued is lost.
     void Empty();
