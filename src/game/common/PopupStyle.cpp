@@ -39,6 +39,7 @@ constexpr PopupStyle kStyles[] = {
     {StarterPack, "starter-pack", Grow, 0.85f},
     {CoinSupply, "coin-supply", Grow, 0.85f},
     {GemSupply, "gem-supply", Grow, 0.85f},
+    {TryAgain, "try-again", Grow, 0.9f},
     {LevelCutScene, "level-cut-scene", Grow, 0.9f},
     {SkinJinglet, "skin-jinglet", Grow, 0.85f},
     {ChooseHero, "choose-hero", Grow, 0.9f},

@@ -31,7 +31,6 @@ void THGamePlayScene::Describe(Fields& fields) {
     fields("blueCastles", blueCastles);
     fields("objectCastle", _objectCastle);
     fields("objectBean", _objectBean);
-    fields("objectBossGirl", _objectBossGirl);
     fields("canvasCutScene", _canvasCutScene);
     fields("canvasCutSceneGirl", _canvasCutSceneGirl);
     fields("castleSpacePhone", _castleSpacePhone);
@@ -139,6 +138,7 @@ void THGamePlayScene::OnDisplayUI() {
     if (MainModel::IsTutorial())
         for (Node* button : {_btnHome, _btnSkip, _btnReplay})
             button->SetActive(false);
+    _btnSkip->At("icon-ads").SetActive(!MainModel::IsLevelChallenge());
     OfferSword();
 }
 
@@ -160,6 +160,8 @@ void THGamePlayScene::EndStartSequence() {
         _hasPopup = true;
         GameController::OpenPopup(PopupType::ChooseWeapon);
     }
+    for (int index = 1; index < Count(redCastles); ++index)
+        redCastles[index]->FadeTo(0.45f);
     if (MainModel::IsTutorial() && !redCastles.empty())
         _handTutorial->Begin(*blueCastles.front(), *redCastles.front());
     if (_winType == GOAL_SAVE_ALLY)
@@ -185,23 +187,14 @@ void THGamePlayScene::OnShowTopMenu() {
 
 void THGamePlayScene::WinCastle() {
     // The opening story keeps its own castles.
-    if (MainModel::IsCutScene())
+    if (MainModel::IsCutScene() || !s_player->TakeFrontCastle(redCastles))
         return;
-    if (redCastles.empty()) {
-        Log::Error("============VevevCastle Mode: redCastles is empty");
-        return;
-    }
-    const Handle<Castle> taken = redCastles.front();
-    taken->OnLock();
-    taken->OnOccupied();
-    blueCastles.push_back(taken);
-    s_player->blueCastle = taken;
-    redCastles.erase(redCastles.begin());
-    EnemyPool::RemoveCastle();
+    blueCastles.push_back(s_player->blueCastle);
     _castleProcess->NextMilestone();
 
     if (!redCastles.empty()) {
         redCastles.front()->OnUnlock();
+        redCastles.front()->FadeTo(1);
         ScrollToNextCastle();
         if (MainModel::IsLevelShowCutScene() && EnemyPool::IsClearEnemies())
             s_player->StartRoutine(s_player->IAutoCutSceneGirl([this] { ScrollToNextCastle(); }));

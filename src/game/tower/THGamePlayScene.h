@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "game/tower/solver/PathFinding.h"
 
 namespace vex {
 
@@ -29,8 +30,12 @@ public:
     /// The hero's castles, from the one that it starts in; the enemy's, from the front one.
     std::vector<Handle<Castle>> blueCastles;
     std::vector<Handle<Castle>> redCastles;
+    /// What `FindPathToWin` found last.
+    std::optional<std::vector<PathStep>> pathToWin;
 
     void Describe(Fields& fields) override;
+    /// For designers: runs the solver on the level's first castle, and logs the order of floors.
+    void FindPathToWin(const CastleModeConfig& level);
 
 private:
     // The course of a level: THGamePlayScene.cpp
@@ -95,7 +100,6 @@ private:
 
     Template _objectCastle;
     Template _objectBean;
-    Template _objectBossGirl;
     Template _canvasCutScene;
     Template _canvasCutSceneGirl;
     float _castleSpacePhone = 600;

@@ -18,8 +18,7 @@ using namespace GameConstant;
 
 /// Without its castle, the hero comes down by this much to stand on the turf.
 constexpr float kStepToTurf = 84;
-/// What is kept in view above the highest floor: a roof with its flags, or just room for the HUD.
-constexpr float kRoofRoom = 340;
+/// What is kept free for the HUD above the highest leaf.
 constexpr float kLeafRoom = 270;
 /// The x in the middle between the hero and a beanstalk's farthest leaf.
 constexpr float kBeanMiddle = 1100;
@@ -46,6 +45,18 @@ void THGamePlayScene::OnBuildScene() {
     for (int index = 1; index < Count(redCastles); ++index)
         redCastles[index]->OnLock();
     FrameBoard();
+}
+
+void THGamePlayScene::FindPathToWin(const CastleModeConfig& level) {
+    pathToWin = PathFinding::FindPathToWin(level.castles.at(0), level.player.point);
+    if (!pathToWin) {
+        Log::Info("======NOTE FOR DESIGNER====PATH TO WIN===: CANNOT WIN");
+        return;
+    }
+    std::string floors;
+    for (int step = 1; step < Count(*pathToWin); ++step)
+        floors += " -> " + std::to_string((*pathToWin)[step].floor);
+    Log::Info("======NOTE FOR DESIGNER===PATH TO WIN====: {}", floors);
 }
 
 void THGamePlayScene::BuildRow() {
@@ -97,7 +108,7 @@ void THGamePlayScene::FrameBoard() {
     // A row shows the hero's castle, the front one and, to plan ahead, the next.
     const float rowMiddle = blueCastles.front()->AnchoredPosition().x +
                             (redCastles.size() > 1 ? _castleSpace : _castleSpace / 2);
-    _camera->Frame(bean ? kBeanMiddle : rowMiddle, top + (bean ? kLeafRoom : kRoofRoom));
+    _camera->Frame(bean ? kBeanMiddle : rowMiddle, top + (bean ? kLeafRoom : Castle::kRoofRoom));
 }
 
 Vec2 THGamePlayScene::ScrollAfter(int castles) const {
@@ -155,6 +166,7 @@ void THGamePlayScene::OnMoveCustomCamera() {
     int ahead = 0;
     while (ahead < Count(redCastles) - 1 && !redCastles[ahead]->HasAllyInCastle())
         ++ahead;
+    redCastles[ahead]->FadeTo(1);
     _camera->Scroll(ScrollAfter(_scrolls + ahead), 1, burn);
 }
 

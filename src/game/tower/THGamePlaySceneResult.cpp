@@ -9,6 +9,7 @@
 #include "game/tower/THGamePlayScene.h"
 #include "game/tower/hero/BluePlayer.h"
 #include "game/tower/hud/KeyCount.h"
+#include "game/tower/hud/SwordButton.h"
 #include "game/tracking/TrackingManager.h"
 #include "game/tracking/UserPropertyManager.h"
 
@@ -91,6 +92,7 @@ void THGamePlayScene::ShowLose() {
     } else if (MainModel::IsLevelChallenge()) {
         _lockClickButton = false;
         _btnReplay->Require<Pulse>().SetEnabled(true);
+        _swordButton->Withdraw();
         GameController::OpenPopup(PopupType::TryAgain);
     } else if (MainModel::isSkipLoseScreen) {
         GameController::ReplayLevel();

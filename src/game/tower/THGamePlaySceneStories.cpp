@@ -7,6 +7,8 @@
 #include "game/tower/board/BoardCamera.h"
 #include "game/tower/board/Castle.h"
 #include "game/tower/board/FloorNode.h"
+#include "game/tower/board/ZoomCamera.h"
+#include "game/tower/cutscenes/AssetMapObjectManager.h"
 #include "game/tower/cutscenes/ObjectBossGirl.h"
 #include "game/tower/duel/TapBattleController.h"
 #include "game/tower/hero/BluePlayer.h"
@@ -51,7 +53,8 @@ void THGamePlayScene::PlayStory(const Template& story) {
 void THGamePlayScene::BuildBossGirl() {
     Castle& castle = AddRowCastle();
     castle.OnBuildEmpty(kFloorsBeforeTheGirl);
-    auto& girl = _objectBossGirl.Instantiate<ObjectBossGirl>(*_game);
+    auto& girl = AssetMapObjectManager::GetMapObject(ObjectType::BossGirl, *_game)
+                     ->Require<ObjectBossGirl>();
     girl.StandAt(castle.AnchoredPosition().x + _castleSpace);
     girl.InitUi(TowerModel::GetSkinBossGirlInCutScene());
     _scrollDistance = _castleSpace;
@@ -113,9 +116,10 @@ void THGamePlayScene::LandHero() {
 
 void THGamePlayScene::ListenForTheDuel() {
     using Duel = TapBattleController;
-    Listen(Duel::onZoomToTarget, [this] { _camera->ZoomInToObject(s_player->Self(), 1.5f, 1); });
+    Listen(Duel::onZoomToTarget,
+           [this] { _camera->Zoom().ZoomInToObject(s_player->Self(), 1.5f, 1); });
     // The boss need not be the last thing to meet, and the rest must be within reach.
-    Listen(Duel::onWinTapBattle, [this] { After(1, [this] { _camera->ZoomOut(1); }); });
+    Listen(Duel::onWinTapBattle, [this] { After(1, [this] { _camera->Zoom().ZoomOut(1); }); });
     Listen(Duel::onShakeTapBattle, [this] { BoardCamera::Rumble(*_game, 0.5f); });
     Listen(Duel::onStopShakeTapBattle, [this] {
         Tween::KillAll(_game);

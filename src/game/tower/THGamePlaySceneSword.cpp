@@ -7,13 +7,11 @@
 #include "game/tower/hero/BluePlayer.h"
 #include "game/tower/hud/SwordButton.h"
 #include "game/tower/hud/UpgradePoint.h"
+#include "game/tower/occupants/Gates.h"
 #include "game/tracking/TrackingManager.h"
 
 namespace vex {
 namespace {
-
-constexpr int kFirstSword = 2;
-constexpr int kLastSword = 15;
 
 bool IsSwordTutorial() {
     return TowerModel::levelPlaying == TowerModel::levelShowWatchAdSword;
@@ -40,12 +38,12 @@ void THGamePlayScene::ListenForSwords() {
 void THGamePlayScene::OfferSword() {
     if (!TowerModel::IsShowUpgradePointMain())
         return;
-    _spriteSword = Random::Range(kFirstSword, kLastSword + 1);
+    _spriteSword = Random::Range(ObjectWeapon::kFirstSword, ObjectWeapon::kLastSword + 1);
     _swordButton->Offer(_spriteSword, !IsSwordFree(), IsSwordTutorial());
 }
 
 void THGamePlayScene::WatchAdUpgradePointOnClick() {
-    if (!AcceptClick() || _hasSword)
+    if (!AcceptClick() || _hasSword || _hasResult)
         return;
     if (IsSwordFree()) {
         GameController::ShowUpgradePointChar();

@@ -1,8 +1,13 @@
+#include "engine/animation/Rig.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "game/common/AudioManager.h"
 #include "game/tower/Power.h"
 #include "game/tower/TowerTest.h"
 #include "game/tower/board/Castle.h"
+#include "game/tower/board/EnemyPool.h"
 #include "game/tower/occupants/ObjectTreasure.h"
+#include "game/tower/occupants/RedEnemy.h"
 
 #include <climits>
 
@@ -87,6 +92,40 @@ TEST_F(TowerEncounters, AVolleyAsStrongAsTheHeroKillsWhenItLands) {
     RunSeconds(0.4f);
     EXPECT_TRUE(Hero().IsDead());
     EXPECT_EQ(Hero().Health(), 40);
+}
+
+TEST_F(TowerEncounters, ArrowsAreNotHeardWithTheSoundOff) {
+    StartCastle(30, fmt::format("[{}, {}]", Alone("enemy-1", 10), Alone("archer-1", 1)));
+    AudioManager::Instance().MuteSound();
+    Meet(0);
+    EXPECT_EQ(AudioManager::Instance().GetSound("slash")->volume, 0);
+}
+
+TEST_F(TowerEncounters, AnEnemyFallsInTimeWithTheBlows) {
+    const struct {
+        const char* type;
+        const char* blow;
+        const char* fall;
+        /// When its number goes.
+        float seconds;
+    } cases[] = {{"enemy-1", "attack_9", "die2", 0.25f},
+                 {"enemy-1", "attack_5", "die", 0.85f},
+                 {"enemy-3", "attack_9", "die", 0.25f},
+                 {"boss-1", "attack_1", "die2", 0.5f},
+                 {"archer-1", nullptr, "die", 0.25f}};
+    for (const auto& [type, blow, fall, seconds] : cases) {
+        SCOPED_TRACE(type);
+        StartCastle(5, fmt::format("[{}]", Alone(type, 1)));
+        RedEnemy& enemy = *EnemyPool::enemies.front();
+        enemy.SetSkin("default");
+        blow ? enemy.BeHit(blow) : enemy.Die();
+        RunSeconds(seconds - 0.08f);
+        EXPECT_TRUE(enemy.Self().At("plate").IsActive());
+        RunSeconds(0.16f);
+        EXPECT_FALSE(enemy.Self().At("plate").IsActive());
+        EXPECT_EQ(enemy.Figure().Current().Name(), fall);
+        RunUntil([&] { return !enemy.Self().IsActive(); });
+    }
 }
 
 TEST_F(TowerEncounters, AKeyOpensItsFloorEvenIfItsOwnCollapsesMeanwhile) {

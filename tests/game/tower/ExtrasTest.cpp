@@ -1,11 +1,15 @@
 #include "engine/animation/Rig.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/config/tower/LevelExtras.h"
+#include "game/config/tower/SkinConfig.h"
+#include "game/hubs/GameController.h"
+#include "game/tower/ChallengeInfo.h"
+#include "game/tower/THGamePlayScene.h"
 #include "game/tower/TowerTest.h"
 #include "game/tower/cutscenes/CutSceneController.h"
 #include "game/tower/cutscenes/ObjectBossGirl.h"
 #include "game/tower/duel/TapBattleController.h"
-#include "game/tower/solver/PathFinding.h"
 
 namespace vex {
 namespace {
@@ -110,13 +114,64 @@ TEST_F(TowerExtras, TheSolverTakesTheLowestFloorThatItSurvives) {
         // A gap counts as a place, but offers no move.
         {R"([{"slot1": {"type": "ally"}, "slot3": {"type": "ally"}}])", std::nullopt},
     };
+    Start(3);
+    THGamePlayScene& scene = *World::Find<THGamePlayScene>();
     for (const Case& each : cases) {
         const Json file = Json::Parse(each.floors);
         CastleModeConfig level;
         level.player.point = 10;
         Read(Source{file}, level.castles.emplace_back().floors);
-        EXPECT_EQ(PathFinding::FindPathToWin(level), each.path) << each.floors;
+        scene.FindPathToWin(level);
+        EXPECT_EQ(scene.pathToWin, each.path) << each.floors;
     }
+}
+
+TEST_F(TowerExtras, AChosenWeaponAddsItsPower) {
+    StartCastle(5, R"([{"slot3": {"type": "enemy-1", "point": 1}}])");
+    GameController::onUpgradeChooseYourWeapon.Raise(30, 7);
+    RunSeconds(1);
+    EXPECT_EQ(ShownPower(), "35");
+}
+
+TEST_F(TowerExtras, AChallengeIsSummedUpByHowThePlayerFared) {
+    CastleModeConfig level;
+    level.levelType = "superhard";
+    level.castles.resize(3);
+    MainModel::levelTH = 9;
+    MainModel::levelsChallengePassed = {"1"};
+    MainModel::levelsChallengePaid = {"1", "2", "9"};
+    using enum ChallengeState;
+    for (const auto& [number, state] : {std::pair{1, Pass}, {2, Fail}, {3, Skipped}, {9, Lock}})
+        EXPECT_EQ(ChallengeInfo(number, level).state, state) << number;
+    EXPECT_EQ(ChallengeInfo(1, level).nTowers, 3);
+    level.levelType = "boss";
+    EXPECT_EQ(ChallengeInfo(1, level).nTowers, 0);
+    level.levelType = "hard";
+    EXPECT_EQ(ChallengeInfo(1, level).title, "");
+    ExpectErrors({"Level type is not valid"});
+
+    const SkinConfig catalogue{{{.rescue = 12}}};
+    EXPECT_EQ(RescueSkinInfo(catalogue.skins.front()).levelUnlock, 12);
+}
+
+TEST_F(TowerExtras, OnlyAnUnpaidRequirementOfASpecialLevelAsksToBeMet) {
+    std::vector<PopupType> asked;
+    const Subscription asking = GameController::openPopupEvent.Subscribe(
+        [&](PopupType type, const PopupData&) { asked.push_back(type); });
+    for (const int level : {3, 4, 15, 23}) {
+        Start(level);
+        RequireCondition& require = MainModel::levelConfig.levels.at(level).require;
+        Requirement::RequireAds(require);
+        Requirement::RequireDiamond(require, 2);
+        Requirement::RequireGold(require, 50);
+        EXPECT_THAT(require, testing::FieldsAre(false, 50, 0));
+        GameController::onShowRequireToPlay.Raise();
+        Requirement::Free(require);
+        GameController::onShowRequireToPlay.Raise();
+    }
+    using enum PopupType;
+    EXPECT_THAT(asked, testing::ElementsAre(LevelBonus, LevelChallenge, LevelChallenge));
+    ExpectErrors({"PopupType is not set"});
 }
 
 } // namespace

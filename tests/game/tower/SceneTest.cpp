@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Group.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
@@ -8,7 +9,9 @@
 #include "game/tower/TowerTest.h"
 #include "game/tower/board/Castle.h"
 #include "game/tower/board/FloorNode.h"
+#include "game/tower/board/Slot.h"
 #include "game/tower/hud/KeyCount.h"
+#include "game/tower/hud/ObjectTimer.h"
 #include "game/tower/hud/TutorialHand.h"
 
 namespace vex {
@@ -27,7 +30,9 @@ bool IsBoardShown() {
 TEST_F(TowerScene, ADragThatNoFloorTakesPutsTheHeroBack) {
     Start(2);
     const Vec2 home = Hero().Position();
-    for (const Vec2& nowhere : {Vec2{5, 500}, Vec2{-50, -50}, Camera::WorldToScreen(home)}) {
+    const Vec2 topBar = Camera::WorldToScreen(World::Scene().At("top-menu/title").Position());
+    for (const Vec2& nowhere :
+         {Vec2{5, 500}, topBar, Vec2{-50, -50}, Camera::WorldToScreen(home)}) {
         DragHeroTo(nowhere);
         EXPECT_THAT(Hero().Position(), IsNear(home.x, home.y));
         EXPECT_THAT(Hero().Self().Scale(), IsNear(0.75f, 0.75f));
@@ -58,6 +63,10 @@ TEST_F(TowerScene, FloorsLeftInQuickSuccessionAllMoveToTheHerosCastle) {
             all.push_back(floor->Self().AnchoredPosition().y);
         return all;
     };
+    EXPECT_FALSE(Hero().InBlueCastle());
+    EXPECT_EQ(Hero().PrevCastle(), Hero().CurCasle());
+    EXPECT_EQ(Floor(2).Require<FloorNode>().GetSlotIndex(Hero().Self().Parent()->Require<Slot>()),
+              2);
     EXPECT_THAT(heights(*Hero().CurCasle()), testing::ElementsAre(148, 424));
     EXPECT_THAT(heights(*Hero().blueCastle), testing::ElementsAre(148, 424, 700));
 }
@@ -112,6 +121,33 @@ TEST_F(TowerScene, TheCountdownLosesTheLevel) {
     EXPECT_EQ(_losses, 1);
 }
 
+TEST_F(TowerScene, AFinishedCountdownNeverRunsOut) {
+    StartLevel(kTimedRescue);
+    RunSeconds(1);
+    World::Find<ObjectTimer>()->OnFinishTimeDie(true);
+    RunSeconds(5);
+    EXPECT_FALSE(Hero().LockInput());
+}
+
+TEST_F(TowerScene, ABeanstalksLeavesArePaleUntilTheirTurn) {
+    StartLevel(R"({"levelType": "bean", "player": {"point": 9}, "castles": [
+        {"floors": [{"slot3": {"type": "enemy-1", "point": 1}}]},
+        {"floors": [{"slot3": {"type": "enemy-1", "point": 1}}]}]})");
+    const Group& next = Floor(0, 1).Parent()->Require<Group>();
+    RunSeconds(1);
+    EXPECT_LT(next.alpha, 0.5f);
+    Meet(0);
+    EXPECT_EQ(next.alpha, 1);
+}
+
+TEST_F(TowerScene, ThePrologueEndsInTheFirstBattle) {
+    MainModel::level = 0;
+    MainModel::levelToPlayTHBeforeBackToMainMenu = 3;
+    Start(2);
+    GameController::SkipLevel();
+    RunUntil([] { return World::SceneName() == "InGame"; });
+}
+
 TEST_F(TowerScene, WhenTimeRunsOutInTheWinningMoveTheFirstResultStands) {
     // The hero needs about 1.4 s from the drop to the ally, who burns 4.2 s into the level.
     for (const auto& [hesitation, keysPaid] : {std::pair{2.5f, 1}, {3.2f, 0}}) {
@@ -152,9 +188,12 @@ TEST_F(TowerScene, ALostChallengeKeepsItsBoardAndSkipsForFree) {
     skip.Click();
     EXPECT_EQ(MainModel::levelPlaying, 5);
     RunSeconds(1.2f);
-    ExpectErrors({"PopupType is not set"});
     EXPECT_TRUE(IsBoardShown());
-    skip.Click();
+    EXPECT_FALSE(skip.Self().At("icon-ads").IsActive());
+    Tap("TryAgain/btn-close");
+    RunSeconds(4);
+    EXPECT_FALSE(Reach::PixelOf(World::Scene().At("btn-sword/bt")));
+    Tap("top-menu/btn-skip");
     EXPECT_EQ(MainModel::levelPlaying, 6);
 }
 

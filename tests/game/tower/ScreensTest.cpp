@@ -1,3 +1,4 @@
+#include "engine/animation/Rig.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Reach.h"
 #include "game/hubs/GameController.h"
@@ -6,6 +7,7 @@
 #include "game/tower/hud/CaslteMilestone.h"
 #include "game/tower/screens/LevelMilestone.h"
 #include "game/tower/screens/ProcessUnlockBossGirl.h"
+#include "game/tower/screens/WinUI.h"
 
 namespace vex {
 namespace {
@@ -36,6 +38,31 @@ TEST_F(TowerScreens, OnlyAFirstWinUnlocksAndNeverPastTheLastLevel) {
     }
     Tap("screen-win/btn-next");
     EXPECT_EQ(MainModel::levelPlaying, 0);
+}
+
+TEST_F(TowerScreens, ABonusLevelChangesTheSkyEvenWhenReplayed) {
+    for (const auto& [playing, unlocked, sky] : {std::tuple{3, 3, 0}, {4, 4, 1}, {4, 8, 2}}) {
+        Win(playing, unlocked);
+        EXPECT_EQ(MainModel::backgroundIndex, sky);
+    }
+}
+
+TEST_F(TowerScreens, TheWinScreenCanBeHurriedAndDressed) {
+    MainModel::totalGold = 0;
+    Start(3);
+    GameController::onEarnGold.Raise(7);
+    GameController::WinGameTH();
+    RunSeconds(2.1f);
+    Node& screen = World::Scene().At("screen-win");
+    screen.Require<WinUI>().FindHandler("UpdateMoneyBox")({});
+    screen.Require<WinUI>().FindHandler("ShowNextButtonTutorial")({});
+    EXPECT_THAT(Reach::Texts(), Contains(std::to_string(MainModel::LevelBeingPlayed().gold + 7)));
+    EXPECT_TRUE(screen.At("btn-next").IsActive());
+
+    Rig& character = screen.At("character").Require<Rig>();
+    const Vec2 plain = character.Bounds().Size();
+    GameController::onUseFreeSkin.Raise("sword_15");
+    EXPECT_NE(character.Bounds().Size(), plain);
 }
 
 TEST_F(TowerScreens, TheSeventhLevelAsksForARatingUnlessOneWasGiven) {
@@ -102,6 +129,10 @@ TEST_F(TowerScreens, AFullCycleOfLevelsWinsTheBossGirlsSkin) {
         EXPECT_THAT(Reach::Texts(), Contains(text));
         EXPECT_EQ(MainModel::currentSkinBossGirl, skin);
     }
+    progress.OnResetProcess();
+    RunSeconds(1.1f);
+    EXPECT_THAT(Reach::Texts(), Contains("0%"));
+    EXPECT_EQ(progress.Self().At("mask").Size().y, 0);
 }
 
 TEST_F(TowerScreens, CastleDotsLightOnlyOnceTheyAreSetUp) {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "game/tower/board/ZoomCamera.h"
 
 namespace vex {
 
@@ -11,13 +12,13 @@ VEX_COMPONENT(BoardCamera);
 
 void BoardCamera::Describe(Fields& fields) {
     fields("background", _background);
-    fields("offset", _offset);
+    fields("zoom", _zoom);
     fields("maxZoom", _maxZoom);
 }
 
 void BoardCamera::Frame(float centerX, float height) {
     _framed = {centerX, height};
-    _offset->SetAnchoredPosition({-centerX, 0});
+    _zoom->Self().SetAnchoredPosition({-centerX, 0});
     OnLateUpdate();
 }
 
@@ -40,27 +41,6 @@ void BoardCamera::Preview(Vec2 distance, Callback done) {
 
 void BoardCamera::Scroll(Vec2 distance, float seconds, Callback done) {
     Tween::MoveAnchored(_background, -distance, seconds).OnComplete(std::move(done));
-}
-
-void BoardCamera::ZoomInToObject(Node& target, float scale, float duration) {
-    // Its place is read anew each frame, since the floor below it may be collapsing.
-    ZoomTo(scale, duration, [this, scale, target = Handle(&target)] {
-        const Vec2 middle = Self().ToWorld().Inverse().Point(Camera::View().Center());
-        const Vec2 offset = middle - scale * _offset->ToWorld().Inverse().Point(target->Position());
-        return Vec2{offset.x, std::min(offset.y, 0.f)};
-    });
-}
-
-void BoardCamera::ZoomOut(float duration) {
-    ZoomTo(1, duration, [this] { return Vec2{-_framed.x, 0}; });
-}
-
-void BoardCamera::ZoomTo(float scale, float duration, std::function<Vec2()> offset) {
-    const Vec2 start = _offset->AnchoredPosition();
-    Tween::Scale(_offset, scale, duration).SetEase(Ease::InOutSine);
-    Tween::Value(this, 0, 1, duration, [this, start, offset](float share) {
-        _offset->SetAnchoredPosition(start + share * (offset() - start));
-    }).SetEase(Ease::InOutSine);
 }
 
 void BoardCamera::Follow(const Node& target) {

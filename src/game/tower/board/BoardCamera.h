@@ -4,6 +4,8 @@
 
 namespace vex {
 
+class ZoomCamera;
+
 /// Shows the board: its node zooms about the middle of the screen's bottom, and the layer within
 /// it slides from castle to castle. Distances are the board's own, and `done` runs on arrival.
 class BoardCamera : public Component {
@@ -23,10 +25,7 @@ public:
     /// Goes to so far from where the level began.
     void Scroll(Vec2 distance, float seconds, Callback done);
 
-    /// Closes in on the target, which comes as near to the screen's middle as the ground allows.
-    void ZoomInToObject(Node& target, float scale, float duration);
-    /// Back to the view that was framed.
-    void ZoomOut(float duration);
+    ZoomCamera& Zoom() const { return *_zoom; }
     /// Catches up a little with a target that moves; call it every frame.
     void Follow(const Node& target);
     /// Shakes a board in rounds of that length, until its tweens are killed.
@@ -34,11 +33,10 @@ public:
 
 private:
     void OnLateUpdate() override;
-    void ZoomTo(float scale, float duration, std::function<Vec2()> offset);
 
     Handle<Node> _background;
     /// What is moved to centre the board; it holds the background.
-    Handle<Node> _offset;
+    Handle<ZoomCamera> _zoom;
     float _maxZoom = 1;
     Vec2 _framed{1000, 1920};
 };

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/core/Numbers.h"
+#include "engine/render/Group.h"
 #include "engine/render/Image.h"
 #include "game/state/model/TowerModel.h"
 #include "game/tower/board/FloorNode.h"
@@ -56,6 +57,10 @@ void Castle::OnBuild(const CastleConfig& config) {
 }
 
 void Castle::OnBuildEmpty(int nFloor) {
+    UpgradeBuildEmpty(nFloor - Count(floorNodes));
+}
+
+void Castle::UpgradeBuildEmpty(int nFloor) {
     for (int built = 0; built < nFloor; ++built)
         AddTopFloor();
 }
@@ -117,6 +122,13 @@ void Castle::Wear(const std::string& skin) {
 void Castle::OnOccupied() {
     if (!TowerModel::IsLevelBean())
         Wear(_blueSkin);
+}
+
+void Castle::FadeTo(float alpha) {
+    if (Group* group = Self().Get<Group>()) {
+        Tween::KillAll(group);
+        Tween::Fade(group, alpha, 2 * kChangeSeconds);
+    }
 }
 
 void Castle::SetCastleInfo() {

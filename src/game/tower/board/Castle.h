@@ -12,6 +12,9 @@ class Image;
 /// A stack of floors, or on a beanstalk a group of leaves. Its origin is the foot of its wall.
 class Castle : public Component {
 public:
+    /// What a view keeps free above the highest floor for the roof with its flags.
+    static constexpr float kRoofRoom = 340;
+
     /// The bottom one first. A castle that is never built has those of its template.
     std::vector<Handle<FloorNode>> floorNodes;
 
@@ -20,12 +23,15 @@ public:
     void OnBuild(const CastleConfig& config);
     /// Floors to the left and the right of a stalk in turn.
     void OnBuildBranch(const CastleConfig& config);
-    /// Adds so many empty floors on top.
+    /// Adds empty floors on top: until it has so many, and so many more.
     void OnBuildEmpty(int nFloor);
+    void UpgradeBuildEmpty(int nFloor);
     /// Takes the sprites "tower/castle/<skin>-…".
     void Wear(const std::string& skin);
     /// Takes the hero's colours.
     void OnOccupied();
+    /// Only a beanstalk's castles fade, to tell the leaves in play from those yet to come.
+    void FadeTo(float alpha);
     /// On a beanstalk level, leaves only what stands in the castle.
     void SetCastleInfo();
 

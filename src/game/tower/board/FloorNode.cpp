@@ -27,7 +27,7 @@ void FloorNode::Describe(Fields& fields) {
     fields("strokeHover", _strokeHover);
     fields("lock", _lock);
     fields("slotKeySpecial", _slotKeySpecial);
-    fields("keySpecialTemplate", _keySpecialTemplate);
+    fields("mapObjectData", _mapObjectData);
 }
 
 void FloorNode::OnBuild(const FloorConfig& config) {
@@ -36,7 +36,7 @@ void FloorNode::OnBuild(const FloorConfig& config) {
     if (!config.locked.empty())
         SetLock(config.locked);
     if (config.specialKey)
-        keySpecial = &_keySpecialTemplate.Instantiate<KeySpecial>(*_slotKeySpecial);
+        keySpecial = &_mapObjectData.keySpecial.Instantiate<KeySpecial>(*_slotKeySpecial);
 }
 
 void FloorNode::SetLock(const std::string& lock) {
@@ -56,12 +56,15 @@ void FloorNode::Unlock() {
         ShowStroke();
 }
 
-Node& FloorNode::Padlock() const {
-    return _lock->Self();
-}
-
 Castle* FloorNode::GetCastle() const {
     return Self().GetInParents<Castle>();
+}
+
+int FloorNode::GetSlotIndex(const Slot& slot) const {
+    for (int index = 0; index < nSlots; ++index)
+        if (&GetSlot(index) == &slot)
+            return index;
+    return -1;
 }
 
 void FloorNode::SetSlotState(int index, SlotType state) {

@@ -13,6 +13,13 @@ class Rig;
 class Slot;
 class Target;
 
+/// What a floor may hold besides its occupants.
+struct MapObjectData {
+    Template keySpecial;
+
+    void Describe(Fields& fields) { fields("keySpecial", keySpecial); }
+};
+
 /// One floor of a castle. It takes the dropped hero while it is enabled.
 ///
 /// Slot 0 is only for the hero to stand in; slots 1 to 3 hold the occupants, the front one first.
@@ -30,11 +37,12 @@ public:
 
     void OnBuild(const FloorConfig& config);
     void Unlock();
-    Node& Padlock() const;
     Castle* GetCastle() const;
     float Height() const { return Self().Size().y; }
 
     Slot& GetSlot(int index) const { return *_slots.at(index); }
+    /// -1 for a slot of another floor.
+    int GetSlotIndex(const Slot& slot) const;
     void SetSlotState(int index, SlotType state);
     /// The slot of the front occupant, or `nSlots` when there is none.
     int FirstEnemyPosition() const;
@@ -69,7 +77,7 @@ private:
     Handle<Node> _strokeHover;
     Handle<Rig> _lock;
     Handle<Node> _slotKeySpecial;
-    Template _keySpecialTemplate;
+    MapObjectData _mapObjectData;
 };
 
 } // namespace vex

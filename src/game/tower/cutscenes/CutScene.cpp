@@ -2,7 +2,6 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
-#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "game/common/AudioManager.h"
 #include "game/config/GameConstant.h"
@@ -10,9 +9,9 @@
 #include "game/state/model/TowerModel.h"
 #include "game/tower/board/BoardCamera.h"
 #include "game/tower/board/Castle.h"
-#include "game/tower/board/EnemyPool.h"
 #include "game/tower/board/FloorNode.h"
 #include "game/tower/board/Slot.h"
+#include "game/tower/board/ZoomCamera.h"
 #include "game/tower/cutscenes/ObjectWitchBoss.h"
 #include "game/tower/hero/BluePlayer.h"
 
@@ -37,7 +36,7 @@ void CutScene::Describe(Fields& fields) {
 }
 
 void CutScene::OnCreated() {
-    Listen(GameController::onWinCastle, &CutScene::WinCastle);
+    Listen(GameController::onWinCastle, [this] { _bluePlayer->TakeFrontCastle(_redCastles); });
     Listen(GameController::onFallCutScene, [this] { StartRoutine(FadeSceneOut()); });
     Listen(GameController::onShakeCutScene, [this] { BoardCamera::Rumble(*_game, 0.2f); });
 }
@@ -57,7 +56,7 @@ void CutScene::OnLateUpdate() {
 void CutScene::LoadMapCastScene() {
     for (const CastleConfig& castle : Begin("level-config/level-cut-scene").castles)
         BuildCastleRed(castle, Count(_redCastles) + 1);
-    _blueCastle->OnBuildEmpty(kHomeFloors - Count(_blueCastle->floorNodes));
+    _blueCastle->OnBuildEmpty(kHomeFloors);
     Node& witch = _witchBoss->Self();
     witch.SetAnchoredPosition(
         {PlaceX(static_cast<float>(_redCastles.size()) + 1.25f), witch.AnchoredPosition().y});
@@ -75,7 +74,7 @@ void CutScene::SetPositionMain() {
 
 Routine CutScene::Storm() {
     co_await Seconds(1);
-    _camera->ZoomInToObject(_floorTarget->Self(), 2, 1);
+    _camera->Zoom().ZoomInToObject(_floorTarget->Self(), 2, 1);
     _floorTarget->SetSlotForPlayer(*_bluePlayer, false);
     AudioManager::Instance().Play(AUDIO_CUT_SCENE_BATTLE);
     _bluePlayer->PlayAnimation(ANIM_PLAYER_FIGHT);
@@ -86,22 +85,9 @@ Routine CutScene::Storm() {
     co_await MeetTheWitch();
 }
 
-void CutScene::WinCastle() {
-    if (_redCastles.empty()) {
-        Log::Error("============VevevCastle Mode: redCastles is empty");
-        return;
-    }
-    const Handle<Castle> taken = _redCastles.front();
-    taken->OnLock();
-    taken->OnOccupied();
-    _bluePlayer->blueCastle = taken;
-    _redCastles.erase(_redCastles.begin());
-    EnemyPool::RemoveCastle();
-}
-
 Routine CutScene::MeetTheWitch() {
     _witchBoss->SetActive(true);
-    _camera->ZoomOut(1);
+    _camera->Zoom().ZoomOut(1);
     StartRoutine(IMoveMain());
     co_await Seconds(1);
     _witchBoss->Attack(*_bluePlayer, *_bluePlayer->blueCastle);
@@ -116,6 +102,7 @@ Routine CutScene::IMoveMain() {
 
 Routine CutScene::FadeSceneOut() {
     co_await Seconds(0.2f);
+    AudioManager::Instance().VolumeSound(AUDIO_CUT_SCENE_FALL, 1);
     AudioManager::Instance().Play(AUDIO_CUT_SCENE_FALL);
     _bluePlayer->Self().At("health").SetActive(false);
     _mask->SetActive(true);
@@ -133,7 +120,7 @@ Routine CutScene::FadeSceneOut() {
 void CutScene::UpgradeCastleBlue(int upgrade) {
     Castle& castle = *_bluePlayer->blueCastle;
     const int floors = Count(castle.floorNodes);
-    castle.OnBuildEmpty(upgrade);
+    castle.UpgradeBuildEmpty(upgrade);
     const auto floorY = [&](int index) {
         return castle.floorNodes.at(index)->Self().AnchoredPosition().y;
     };

@@ -21,7 +21,6 @@ private:
     void SetPositionMain();
 
     Routine Storm();
-    void WinCastle();
     Routine MeetTheWitch();
     Routine IMoveMain();
     Routine FadeSceneOut();

@@ -11,6 +11,7 @@
 #include "game/tower/board/Castle.h"
 #include "game/tower/board/FloorNode.h"
 #include "game/tower/board/Slot.h"
+#include "game/tower/cutscenes/AssetMapObjectManager.h"
 #include "game/tower/cutscenes/CutSceneController.h"
 #include "game/tower/cutscenes/ObjectBossGirl.h"
 #include "game/tower/hero/BluePlayer.h"
@@ -22,8 +23,6 @@ namespace {
 using namespace GameConstant;
 
 constexpr int kBackSlot = FloorNode::nSlots - 1;
-/// What is kept in view above the top floor: the roof with its flags.
-constexpr float kRoofRoom = 340;
 
 } // namespace
 
@@ -31,7 +30,6 @@ VEX_COMPONENT(CutSceneGirl);
 
 void CutSceneGirl::Describe(Fields& fields) {
     Story::Describe(fields);
-    fields("objectBossGirl", _objectBossGirl);
     fields("effectCloud", _effectCloud);
     fields("bloodMask", _bloodMask);
 }
@@ -50,23 +48,25 @@ void CutSceneGirl::OnStarted() {
     StartRoutine(IActionCutScene());
 }
 
-void CutSceneGirl::OnDestroyed() {
+void CutSceneGirl::QuitPlayingCutScene() {
     if (CutSceneController::isAttackLevelCutScene)
         RecordSeen();
 }
 
 void CutSceneGirl::OnBuildScene() {
-    for (const CastleConfig& castle : Begin("level-config/level-cut-scene-girl").castles)
+    TowerModel::UpdateLevelCutSceneConfig(Begin("level-config/level-cut-scene-girl"));
+    for (const CastleConfig& castle : TowerModel::levelCutSceneConfig.castles)
         BuildCastleRed(castle, 0);
     ShowEnemis(false);
-    _girl = &_objectBossGirl.Instantiate<ObjectBossGirl>(*_game);
+    _girl = &AssetMapObjectManager::GetMapObject(ObjectType::BossGirl, *_game)
+                 ->Require<ObjectBossGirl>();
     _girl->StandAt(PlaceX(1));
     _girl->InitUi(TowerModel::skinBossGirl);
 
     const Castle& tower = *_redCastles.front();
     _bluePlayer->SetPositionInSlot(tower.floorNodes.back()->GetSlot(kBackSlot), MoveType::Blink);
     _blueCastle->SetActive(false);
-    _camera->Frame(PlaceX(0.5f), tower.AnchoredPosition().y + tower.Top() + kRoofRoom);
+    _camera->Frame(PlaceX(0.5f), tower.AnchoredPosition().y + tower.Top() + Castle::kRoofRoom);
 }
 
 Slot& CutSceneGirl::Landing() const {

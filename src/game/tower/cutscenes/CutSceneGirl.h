@@ -17,7 +17,9 @@ public:
 private:
     void OnCreated() override;
     void OnStarted() override;
-    void OnDestroyed() override;
+    void OnDestroyed() override { QuitPlayingCutScene(); }
+    /// A fight that is left half-way counts as seen.
+    static void QuitPlayingCutScene();
     void OnBuildScene();
     /// Where the hero lands: the back of the bottom floor, which the level leaves empty.
     Slot& Landing() const;
@@ -33,6 +35,7 @@ private:
     void OnKickHero();
     Routine IAttackToBossGirl();
     Routine Strike(const char* blow);
+    void FadeWhiteBG(float duration);
     Routine ILoseAttack();
     /// The hero flies over `apex` out of the picture, and the level is replayed.
     void KickAway(Vec2 apex, float seconds);
@@ -41,7 +44,6 @@ private:
     /// The share of her attack after which it lands.
     static constexpr float kBlowShare = 0.6125f;
 
-    Template _objectBossGirl;
     Template _effectCloud;
     Handle<Image> _bloodMask;
     Handle<ObjectBossGirl> _girl;

@@ -55,15 +55,18 @@ Routine CutSceneGirl::IAttackToBossGirl() {
 }
 
 Routine CutSceneGirl::Strike(const char* blow) {
-    constexpr float flashSeconds = 0.05f;
     _bluePlayer->PlayAnimation(blow);
     co_await Seconds(0.3f);
     AudioManager::Instance().Play(AUDIO_CUT_SCENE_SLASH);
     AudioManager::Instance().Play(AUDIO_CUT_SCENE_BOSS_GIRL_HIT);
+    FadeWhiteBG(0.05f);
+}
+
+void CutSceneGirl::FadeWhiteBG(float duration) {
     _fading->SetColor(kWhite);
     Sequence(this)
-        .Append(Tween::Fade(_fading, 0.6f, flashSeconds))
-        .Append(Tween::Fade(_fading, 0, flashSeconds));
+        .Append(Tween::Fade(_fading, 0.6f, duration))
+        .Append(Tween::Fade(_fading, 0, duration));
 }
 
 Routine CutSceneGirl::ILoseAttack() {

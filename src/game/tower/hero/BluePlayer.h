@@ -37,6 +37,9 @@ public:
     bool IsDead() const { return _state == State::Die; }
     /// The castle of the floor that it stands on.
     Castle* CurCasle() const { return _castle; }
+    bool InBlueCastle() const { return _castle == blueCastle; }
+    /// The castle of the floor that it stood on before, if any.
+    Castle* PrevCastle() const;
     /// Its scale in a slot.
     float ScaleBase() const { return _scaleBase; }
     Rig& Figure() const { return *_figure; }
@@ -81,6 +84,8 @@ public:
     FloorNode* FindFloorLocked(const std::string& keyType);
     /// The encounter is over: it takes the castle, runs on to a last occupant, or waits.
     void OnPassTarget();
+    /// Makes the first of the enemy's castles its own. False, with an error, when there is none.
+    bool TakeFrontCastle(std::vector<Handle<Castle>>& redCastles);
     void Die();
 
     // The tap duel: BluePlayerDuel.cpp

@@ -48,9 +48,6 @@ void BluePlayer::OnBeginDrag(const PointerEvent&) {
 }
 
 void BluePlayer::OnDrag(const PointerEvent& event) {
-    // An eager player starts to drag before the last move is over, and gets the hero once it is.
-    if (!_isBeganDrag)
-        OnBeginDrag(event);
     if (_isBeganDrag && !LockInput())
         Self().SetPosition(event.WorldPosition() + _grip);
 }
@@ -83,6 +80,10 @@ void BluePlayer::SetSlot(Target* target, FloorNode* floor, Castle* castle) {
         _castle = castle;
         _prevFloor = std::exchange(_floor, floor);
     }
+}
+
+Castle* BluePlayer::PrevCastle() const {
+    return _prevFloor ? _prevFloor->GetCastle() : nullptr;
 }
 
 void BluePlayer::SetPositionInSlot(Slot& slot, MoveType moveType) {

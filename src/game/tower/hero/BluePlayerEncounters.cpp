@@ -117,6 +117,8 @@ void BluePlayer::RemoveTarget() {
 
 Routine BluePlayer::FaceArchers() {
     std::vector<ArcherEnemy*> archers = _castle->GetArcherEnemis();
+    // Where nobody shoots, the label swells a second time as the blow lands.
+    const bool swellsAgain = archers.empty() && Is<RedEnemy>(_target);
     std::erase_if(archers, [](const ArcherEnemy* archer) { return archer->IsDie(); });
     int total = 0;
     for (ArcherEnemy* archer : archers) {
@@ -135,7 +137,7 @@ Routine BluePlayer::FaceArchers() {
         }
         StartRoutine(IBloodEffect());
     }
-    if (total != 0)
+    if (total != 0 || swellsAgain)
         AnimTextHealth();
     OnPassTarget();
 }
@@ -181,6 +183,19 @@ void BluePlayer::OnPassTarget() {
         if (TowerModel::IsTutorial())
             GameController::EnableTutorial(true, false);
     }
+}
+
+bool BluePlayer::TakeFrontCastle(std::vector<Handle<Castle>>& redCastles) {
+    if (redCastles.empty()) {
+        Log::Error("============VevevCastle Mode: redCastles is empty");
+        return false;
+    }
+    blueCastle = redCastles.front();
+    blueCastle->OnLock();
+    blueCastle->OnOccupied();
+    redCastles.erase(redCastles.begin());
+    EnemyPool::RemoveCastle();
+    return true;
 }
 
 bool BluePlayer::IsAccomplishGoal() const {

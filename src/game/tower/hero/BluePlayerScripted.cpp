@@ -52,7 +52,7 @@ Routine BluePlayer::RunTo(float worldX) {
 Routine BluePlayer::AttackCutScene() {
     _state = State::Attacking;
     RedEnemy& enemy = Opponent();
-    enemy.StartRoutine(enemy.LoopAttackInCutScene());
+    enemy.AttackCutScene();
     co_await SlashCutScene(ANIM_PLAYER_ATTACK);
     co_await KnockDownAndReturn();
     for (const char* blow : {ANIM_PLAYER_ATTACK, ANIM_PLAYER_ATTACK_2, ANIM_PLAYER_ATTACK})
@@ -73,7 +73,7 @@ Routine BluePlayer::SlashCutScene(const char* blow) {
     PlayAnimation(blow);
     PlaySound(AUDIO_CUT_SCENE_SLASH);
     PlaySound(AUDIO_SLASH_DOWN);
-    Opponent().PlayAnimBloodEffect();
+    Opponent().BloodCutScene();
     co_await Seconds(0.5f);
 }
 

@@ -33,11 +33,26 @@ void ObjectTimer::OnShowTimeDie(bool show) {
     if (show)
         Slide(0, 1, kFillSeconds).OnComplete([this] { StartTimeDie(); });
     else
-        Slide(_sliderTimer->Value(), 0, kFillSeconds).SetEase(Ease::OutBack);
+        CompleteMissionSavePrince();
 }
 
 void ObjectTimer::StartTimeDie() {
-    Slide(1, 0, _timeDied).SetEase(Ease::Linear).OnComplete(&GameController::MoveCameraDieAlly);
+    Slide(1, 0, _timeDied).SetEase(Ease::Linear).OnComplete([this] { OnFinishTimeDie(false); });
+}
+
+void ObjectTimer::OnFinishTimeDie(bool finish) {
+    if (finish)
+        CompleteMissionSavePrince();
+    else
+        FailedMissionSavePrince();
+}
+
+void ObjectTimer::CompleteMissionSavePrince() {
+    Slide(_sliderTimer->Value(), 0, kFillSeconds).SetEase(Ease::OutBack);
+}
+
+void ObjectTimer::FailedMissionSavePrince() {
+    GameController::MoveCameraDieAlly();
 }
 
 Tween ObjectTimer::Slide(float from, float to, float seconds) {

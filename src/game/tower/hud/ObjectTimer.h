@@ -12,6 +12,13 @@ class ObjectTimer : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    /// Ends the countdown without consequence.
+    void CompleteMissionSavePrince();
+    /// Sends the view to the ally, who burns.
+    static void FailedMissionSavePrince();
+    /// The first of those two when `finish` is set, else the second.
+    void OnFinishTimeDie(bool finish);
+
 private:
     void OnCreated() override;
     void OnDisabled() override { _tweenerTimer.Kill(); }

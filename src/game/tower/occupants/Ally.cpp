@@ -24,14 +24,17 @@ void Ally::Init(const SlotConfig& config, Color textHealthColor, int textPointLa
         _skeleton->SetSkin("poppy");
     if (TowerModel::IsLevelRescueAllyWithTime()) {
         GameController::InitUITimer(TowerModel::TimeRescueAllyInLevel());
-        _skeleton->Play(ANIM_ALLY_IDLE_2, true);
+        CloseFireAlly();
     }
+}
+
+void Ally::CloseFireAlly() {
+    _skeleton->Play(ANIM_ALLY_IDLE_2, true);
 }
 
 void Ally::Cheer() {
     // The hero may come just as the flames rise.
     _effectBurn->SetActive(false);
-    _skeleton->SetAlpha(1);
     _skeleton->Play(ANIM_PLAYER_RESCURE, true);
     Self().SetScale(Self().Scale() * Vec2{-1, 1});
 }

@@ -12,6 +12,8 @@ public:
     void Describe(Fields& fields) override;
     void Init(const SlotConfig& config, Color textHealthColor, int textPointLayer) override;
 
+    /// Waits amid the flames.
+    void CloseFireAlly();
     void Cheer();
     /// Loses the level, once the flames have been seen.
     void BurnToDieAlly();

@@ -9,17 +9,13 @@
 #include "game/tower/hero/BluePlayer.h"
 
 namespace vex {
-namespace {
-
-constexpr int kFirstSword = 2;
-constexpr int kLastSword = 15;
-
-} // namespace
 
 VEX_COMPONENT(ObjectWeapon);
-VEX_COMPONENT(ObjectMultiply);
-VEX_COMPONENT(ObjectSubtract);
-VEX_COMPONENT(ObjectDivide);
+VEX_COMPONENT(ObjectFood);
+VEX_COMPONENT(ObjectShield);
+VEX_COMPONENT(ObjectFlax);
+VEX_COMPONENT(ObjectPillar);
+VEX_COMPONENT(ObjectBoom);
 
 void GainGate::Describe(Fields& fields) {
     MapObject::Describe(fields);
@@ -72,14 +68,13 @@ void ObjectMultiply::DoAction(BluePlayer& player) {
 void LossGate::Describe(Fields& fields) {
     MapObject::Describe(fields);
     fields("burst", _burst);
-    fields("sound", _sound);
 }
 
 void LossGate::Take(BluePlayer& player, std::string_view operation) {
     player.GetDamage(Point(), operation);
     SetActive(false);
     _burst.Instantiate(*Self().Parent());
-    AudioManager::Instance().Play(_sound);
+    AudioManager::Instance().Play(Sound());
 }
 
 void ObjectSubtract::OnDisplay() {

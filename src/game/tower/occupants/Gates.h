@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "game/config/names/Sounds.h"
 #include "game/tower/occupants/MapObject.h"
 
-// The objects that work their number into the hero's power. Food and shields, or spikes and
-// pillars, differ only in their templates.
+// The objects that work their number into the hero's power.
 
 namespace vex {
 
@@ -35,6 +35,10 @@ protected:
 /// Also puts its sword in the hero's hand.
 class ObjectWeapon : public ObjectPlus {
 public:
+    /// The numbers of the swords that have a picture, and a skin on the hero.
+    static constexpr int kFirstSword = 2;
+    static constexpr int kLastSword = 15;
+
     void Init(const SlotConfig& config, Color textHealthColor, int textPointLayer) override;
     void DoAction(BluePlayer& player) override;
 
@@ -53,6 +57,9 @@ private:
     void OnDisplay() override;
 };
 
+class ObjectFood : public ObjectMultiply {};
+class ObjectShield : public ObjectMultiply {};
+
 /// A gate that lowers the power, and may kill.
 class LossGate : public MapObject {
 public:
@@ -62,9 +69,9 @@ protected:
     void Take(BluePlayer& player, std::string_view operation);
 
 private:
-    /// What it leaves in its slot, and what is heard, as it goes off.
+    /// What is heard, and what it leaves in its slot, as it goes off.
+    virtual const char* Sound() const = 0;
     Template _burst;
-    std::string _sound;
 };
 
 class ObjectSubtract : public LossGate {
@@ -75,12 +82,24 @@ private:
     void OnDisplay() override;
 };
 
+class ObjectFlax : public ObjectSubtract {
+    const char* Sound() const override { return GameConstant::AUDIO_HIT_FLAX; }
+};
+
+class ObjectPillar : public ObjectSubtract {
+    const char* Sound() const override { return GameConstant::AUDIO_HIT_PILLAR; }
+};
+
 class ObjectDivide : public LossGate {
 public:
     void DoAction(BluePlayer& player) override { Take(player, "/"); }
 
 private:
     void OnDisplay() override;
+};
+
+class ObjectBoom : public ObjectDivide {
+    const char* Sound() const override { return GameConstant::AUDIO_HIT_BOOM; }
 };
 
 } // namespace vex

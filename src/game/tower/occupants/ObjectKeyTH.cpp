@@ -42,8 +42,8 @@ void ObjectKeyTH::DoAction(BluePlayer& player) {
         Vanish(key);
         return;
     }
-    // It goes with its lock from here on, since floors may collapse and slide while it flies.
-    Self().SetParent(floor->Padlock());
+    // It goes with that floor from here on, since floors may collapse and slide while it flies.
+    Self().SetParent(floor->Self());
     Self().order = kFlightOrder;
     Tween::MoveLocal(Self(), -key.LocalPosition() * Self().Scale(), 0.75f)
         .OnComplete([this, floor, &key] {

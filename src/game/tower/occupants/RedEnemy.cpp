@@ -103,6 +103,10 @@ void RedEnemy::PlayAnimBloodEffect() {
     Feedback::Restart(*_effectBlood);
 }
 
+void RedEnemy::SetSkin(const std::string& name) {
+    _figure->SetSkin(name);
+}
+
 void RedEnemy::Win() {
     _state = State::Idle;
     _figure->Play(ANIM_ENEMY_WIN, true);

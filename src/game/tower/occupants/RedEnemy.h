@@ -25,7 +25,9 @@ public:
     void Attack();
     /// Falls to the hero's animation of that name, in time with its blows.
     virtual void BeHit(const std::string& animAttack);
+    void Die() { BeHit(""); }
     void PlayAnimBloodEffect();
+    void SetSkin(const std::string& name);
     /// Gloats.
     void Win();
 
@@ -36,7 +38,10 @@ public:
     void AttackTapBattle();
     void HitTapBattle();
     /// Five seconds of blows and taunts.
-    Routine LoopAttackInCutScene();
+    void AttackCutScene();
+    /// The last `loop` seconds of those five.
+    Routine LoopAttackInCutScene(int loop);
+    void BloodCutScene();
     void DieCutScene();
 
 protected:

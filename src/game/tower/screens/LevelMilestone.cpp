@@ -20,13 +20,13 @@ constexpr Vec2 kLaterSize{756, 259};
 struct Icon {
     const char* levelType;
     const char* sprite;
-    float scale;
+    Vec2 scale;
 };
 
-constexpr Icon kIcons[] = {{LEVEL_TYPE_HARD, "hard", 1},
-                           {LEVEL_TYPE_SUPERHARD, "hard", 1.5f},
-                           {LEVEL_TYPE_BONUS, "bonus", 1.1f},
-                           {LEVEL_TYPE_BOSS, "boss", 1}};
+constexpr Icon kIcons[] = {{LEVEL_TYPE_HARD, "hard", {1.25f, 1}},
+                           {LEVEL_TYPE_SUPERHARD, "hard", {1.8f, 1.6f}},
+                           {LEVEL_TYPE_BONUS, "bonus", {1.1f, 0.8f}},
+                           {LEVEL_TYPE_BOSS, "boss", {1, 0.8f}}};
 
 Sprite ScreenSprite(const std::string& name) {
     return Sprite::Named("tower/screens/" + name);
@@ -41,7 +41,7 @@ void SetBlock(Node& item, bool low, const char* state) {
         ScreenSprite(std::string(low ? "strip-low-" : "strip-high-") + state);
 }
 
-void SetIcon(Node& item, const std::string& sprite, float scale) {
+void SetIcon(Node& item, const std::string& sprite, Vec2 scale) {
     Node& icon = item.At("icon-state");
     icon.Require<Image>().sprite = ScreenSprite("strip-" + sprite);
     icon.SetScale(scale);
@@ -113,7 +113,7 @@ Node& LevelMilestone::AddItem(int level, bool done) {
     if (done) {
         SetBlock(item, IsPlain(level), "on");
         if (!IsPlain(level))
-            SetIcon(item, "done", 1.2f);
+            SetIcon(item, "done", {1.6f, 1.2f});
         return item;
     }
     for (const Icon& icon : kIcons) {

@@ -1,7 +1,6 @@
 #include "game/tower/screens/ProcessUnlockBossGirl.h"
 
 #include "engine/animation/Rig.h"
-#include "engine/animation/Tween.h"
 #include "engine/core/Numbers.h"
 #include "engine/render/Label.h"
 #include "game/common/SkinExtensions.h"
@@ -38,13 +37,24 @@ void ProcessUnlockBossGirl::UpdateUI(int skin, int level) {
 
 void ProcessUnlockBossGirl::OnAnimLoadProcess() {
     const bool full = _percent == 0;
-    Tween::Value(this, static_cast<float>(_oldPercent), static_cast<float>(full ? 100 : _percent),
-                 1, [this](float percent) { ShowPercent(percent); })
-        .SetEase(Ease::Linear)
-        .OnComplete([this, full] {
-            if (full)
-                TowerModel::currentSkinBossGirl = _skin;
-        });
+    CountPercent(_oldPercent, full ? 100 : _percent).OnComplete([this, full] {
+        if (full)
+            TowerModel::currentSkinBossGirl = _skin;
+    });
+}
+
+void ProcessUnlockBossGirl::OnResetProcess() {
+    CountPercent(100, 0);
+}
+
+void ProcessUnlockBossGirl::UpdateProcess(float value) {
+    _mask->SetSize({_mask->Size().x, _height * (1 - value)});
+}
+
+Tween ProcessUnlockBossGirl::CountPercent(int from, int to) {
+    return Tween::Value(this, static_cast<float>(from), static_cast<float>(to), 1,
+                        [this](float percent) { ShowPercent(percent); })
+        .SetEase(Ease::Linear);
 }
 
 int ProcessUnlockBossGirl::PercentAt(int level) const {
@@ -52,7 +62,7 @@ int ProcessUnlockBossGirl::PercentAt(int level) const {
 }
 
 void ProcessUnlockBossGirl::ShowPercent(float percent) {
-    _mask->SetSize({_mask->Size().x, _height * percent / 100});
+    UpdateProcess(1 - percent / 100);
     _text->text = std::to_string(Truncate(percent)) + "%";
 }
 

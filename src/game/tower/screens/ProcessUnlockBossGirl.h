@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 
 namespace vex {
@@ -14,12 +15,17 @@ public:
 
     /// Dresses her, and records the level that the next animation leads to.
     void UpdateUI(int skin, int level);
+    /// Leaves that share of her, from 0 to 1, in shadow.
+    void UpdateProcess(float value);
+    /// Drains a full cycle.
+    void OnResetProcess();
 
 private:
     void OnCreated() override;
     /// A full cycle wins the skin.
     void OnAnimLoadProcess();
     int PercentAt(int level) const;
+    Tween CountPercent(int from, int to);
     void ShowPercent(float percent);
 
     int _maxProcess = 5;

@@ -1,5 +1,6 @@
 #include "game/tower/screens/WinUI.h"
 
+#include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
@@ -10,6 +11,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/common/AudioManager.h"
 #include "game/common/CountUp.h"
+#include "game/common/SkinExtensions.h"
 #include "game/hubs/GameController.h"
 #include "game/hubs/MainController.h"
 #include "game/state/MainModel.h"
@@ -57,6 +59,7 @@ void WinUI::Describe(Fields& fields) {
     fields("textDiamondPlus", _textDiamondPlus);
     fields("textGoldBonus", _textGoldBonus);
     fields("btnBonusGold", _btnBonusGold);
+    fields("character", _character);
     fields("btnNext", _btnNext);
     fields("iconAds", _iconAds);
     fields("tutorial", _tutorial);
@@ -71,10 +74,13 @@ void WinUI::Describe(Fields& fields) {
     fields.Handler("WatchAdsRewardOnClick", this, &WinUI::WatchAdsRewardOnClick);
     fields.Handler("NextLevelOnClick", this, &WinUI::NextLevelOnClick);
     fields.Handler("HomeOnClick", this, &WinUI::HomeOnClick);
+    fields.Handler("ShowNextButtonTutorial", this, &WinUI::ShowNextButtonTutorial);
+    fields.Handler("UpdateMoneyBox", this, &WinUI::UpdateMoneyBox);
 }
 
 void WinUI::OnCreated() {
     Listen(GameController::onBonusGold, &WinUI::BonusGold);
+    Listen(GameController::onUseFreeSkin, &WinUI::ChangeSkin);
     Listen(GameController::onUpdateBonusGoldWatchAds, &WinUI::UpdateBonusGoldWatchAds);
 }
 
@@ -122,8 +128,10 @@ void WinUI::Pay() {
 void WinUI::Unlock() {
     const bool firstWin = _levelPlaying == _levelUnlocked;
     if (MainModel::IsLevelBonus()) {
-        if (firstWin)
-            MainModel::PassLevelBonus();
+        MainModel::PassLevelBonus();
+        // A replay changes only the sky.
+        if (!firstWin)
+            MainModel::levelTH = _levelUnlocked;
         return;
     }
     const bool challenge = MainModel::IsLevelChallenge();
@@ -147,7 +155,7 @@ Routine WinUI::FlyCoins() {
     if (_isTutorial)
         co_return;
     co_await Seconds(static_cast<float>(MainModel::timeWaitShowNextButton / 1000));
-    _btnNext->SetActive(true);
+    ShowNextButtonTutorial();
 }
 
 Routine WinUI::FlyGems() {
@@ -190,6 +198,17 @@ void WinUI::CountGold(float seconds) {
     _count.Stop();
     _count =
         StartRoutine(CountUp(from, _shownGold, 1, seconds, [this](int gold) { ShowGold(gold); }));
+}
+
+void WinUI::UpdateMoneyBox() {
+    _count.Stop();
+    _shownGold = MainModel::totalGold;
+    ShowGold(_shownGold);
+    ShowDiamond(MainModel::totalDiamond);
+}
+
+void WinUI::ChangeSkin(const std::string& skin) {
+    SkinExtensions::SetSkin(*_character, skin);
 }
 
 void WinUI::UpdateBonusGoldWatchAds(int multiple) {

@@ -9,6 +9,7 @@ class ArrowSpinBonusGold;
 class Button;
 class LevelMilestone;
 class ProcessUnlockBossGirl;
+class Rig;
 
 /// The tower's win screen. It pays and unlocks as soon as it is shown, so that leaving early loses
 /// nothing, and then offers a bonus, which starts the next level by itself.
@@ -39,6 +40,10 @@ private:
     void Send(Node& icon, const Flight& flight, Callback landed);
     /// Counts the gold's label up to the player's total, unless it is on its way there.
     void CountGold(float seconds);
+    /// Shows the totals with this win's pay at once.
+    void UpdateMoneyBox();
+    void ShowNextButtonTutorial() { _btnNext->SetActive(true); }
+    void ChangeSkin(const std::string& skin);
 
     void UpdateBonusGoldWatchAds(int multiple);
     void WatchAdsRewardOnClick();
@@ -51,6 +56,7 @@ private:
     Handle<Label> _textDiamondPlus;
     Handle<Label> _textGoldBonus;
     Handle<Button> _btnBonusGold;
+    Handle<Rig> _character;
     Handle<Node> _btnNext;
     Handle<Node> _iconAds;
     Handle<Node> _tutorial;

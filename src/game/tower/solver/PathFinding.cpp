@@ -52,17 +52,4 @@ std::optional<std::vector<PathStep>> FindPathToWin(CastleConfig castle, int play
     return std::nullopt;
 }
 
-std::optional<std::vector<PathStep>> FindPathToWin(const CastleModeConfig& level) {
-    auto path = FindPathToWin(level.castles.at(0), level.player.point);
-    if (!path) {
-        Log::Info("======NOTE FOR DESIGNER====PATH TO WIN===: CANNOT WIN");
-        return path;
-    }
-    std::string floors;
-    for (int step = 1; step < Count(*path); ++step)
-        floors += " -> " + std::to_string((*path)[step].floor);
-    Log::Info("======NOTE FOR DESIGNER===PATH TO WIN====: {}", floors);
-    return path;
-}
-
 } // namespace vex::PathFinding

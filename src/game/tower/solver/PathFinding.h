@@ -21,8 +21,6 @@ namespace PathFinding {
 /// Meets every occupant, always on the lowest floor that the hero survives. The first step is the
 /// start; there is no path when the hero gets stuck.
 std::optional<std::vector<PathStep>> FindPathToWin(CastleConfig castle, int playerHealth);
-/// The same for a level's first castle; it also logs the result.
-std::optional<std::vector<PathStep>> FindPathToWin(const CastleModeConfig& level);
 
 } // namespace PathFinding
 } // namespace vex
