@@ -54,8 +54,7 @@ void CutSceneGirl::QuitPlayingCutScene() {
 }
 
 void CutSceneGirl::OnBuildScene() {
-    TowerModel::UpdateLevelCutSceneConfig(Begin("level-config/level-cut-scene-girl"));
-    for (const CastleConfig& castle : TowerModel::levelCutSceneConfig.castles)
+    for (const CastleConfig& castle : Begin("level-config/level-cut-scene-girl").castles)
         BuildCastleRed(castle, 0);
     ShowEnemis(false);
     _girl = &AssetMapObjectManager::GetMapObject(ObjectType::BossGirl, *_game)

@@ -34,11 +34,14 @@ void LoseUI::OnStarted() {
 void LoseUI::HomeOnClick() {
     AudioManager::Click();
     FadeOut([this] {
+        // After the ad: home opens with the input off, which would leave no way to close it.
+        const Callback goHome = [] { World::LoadScene("Home"); };
         if (_modePlaying == ModeType::ModeLink)
-            AdsManager::Instance().ShowInterstitial("ads_back_home-mode-link");
+            AdsManager::Instance().ShowInterstitial("ads_back_home-mode-link", goHome);
         else if (MainModel::levelPlaying >= MainModel::levelShowInterBackLose)
-            AdsManager::Instance().ShowInterstitial("ads-back-home");
-        World::LoadScene("Home");
+            AdsManager::Instance().ShowInterstitial("ads-back-home", goHome);
+        else
+            goHome();
     });
 }
 

@@ -80,7 +80,6 @@ void WinUI::Describe(Fields& fields) {
 
 void WinUI::OnCreated() {
     Listen(GameController::onBonusGold, &WinUI::BonusGold);
-    Listen(GameController::onUseFreeSkin, &WinUI::ChangeSkin);
     Listen(GameController::onUpdateBonusGoldWatchAds, &WinUI::UpdateBonusGoldWatchAds);
 }
 
