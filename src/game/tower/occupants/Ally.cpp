@@ -33,8 +33,9 @@ void Ally::CloseFireAlly() {
 }
 
 void Ally::Cheer() {
-    // The hero may come just as the flames rise.
+    // The hero may come just as the flames rise, whose clip fades the figure.
     _effectBurn->SetActive(false);
+    _skeleton->SetAlpha(1);
     _skeleton->Play(ANIM_PLAYER_RESCURE, true);
     Self().SetScale(Self().Scale() * Vec2{-1, 1});
 }
