@@ -27,7 +27,7 @@ void ForgetTheRun() {
             M::forceUseCamp, M::forceMergeInBarrack>();
     Restore<M::backgroundIndex, M::levelsChallengePassed, M::levelsChallengePaid, M::showCutScene,
             M::showCutSceneBossGirl, M::isPlayLevelBossGirl, M::levelShowKickBossGirl,
-            M::processBossGirl, M::skinBossGirl, M::currentSkinBossGirl>();
+            M::levelCutSceneConfig, M::processBossGirl, M::skinBossGirl, M::currentSkinBossGirl>();
     Restore<M::useCutScene, M::useCutSceneBossGirl, M::useBossTap, M::isSkipLoseScreen,
             M::useTutSwordRewarded, M::pointToScaleHero, M::levelShowChooseYourWeapon>();
 

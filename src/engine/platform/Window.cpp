@@ -31,6 +31,8 @@ Window::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("no display");
+    // A battle runs by itself, with no input to keep the screen awake.
+    SDL_DisableScreenSaver();
 }
 
 Window::Video::~Video() {

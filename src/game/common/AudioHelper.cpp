@@ -1,6 +1,7 @@
 #include "game/common/AudioHelper.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 
 namespace vex {
 
@@ -11,6 +12,22 @@ void AudioHelper::Play(Sound clip, bool loop) {
     source.Play();
     if (!loop)
         StartRoutine(RemoveWhenSilent());
+}
+
+void AudioHelper::Play3D(Sound clip, float distance, bool loop, Vec2 position) {
+    Self().SetPosition(position);
+    StartRoutine(FadeWithDistance(distance));
+    Play(clip, loop);
+}
+
+Routine AudioHelper::FadeWithDistance(float distance) {
+    const float fullVolume = Self().Require<AudioSource>().volume;
+    for (;;) {
+        const float away = glm::distance(Self().Position(), Camera::Main().Self().Position());
+        Self().Require<AudioSource>().volume =
+            away < distance ? fullVolume * (1 - away / distance) : 0;
+        co_await NextFrame();
+    }
 }
 
 Routine AudioHelper::RemoveWhenSilent() {

@@ -4,7 +4,6 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/World.h"
 #include "game/common/LoadingTips.h"
-#include "game/config/GameConstant.h"
 #include "game/hubs/GameController.h"
 #include "game/state/model/ScreenModel.h"
 

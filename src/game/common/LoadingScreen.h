@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/config/GameConstant.h"
 
 namespace vex {
 
@@ -22,9 +23,9 @@ private:
     void OnCreated() override;
     void TransiteOut(const char* clip);
     // Each "out" clip calls one of these when it has covered the scene.
-    void LoadSceneGame() { LoadAfterPause("InGame"); }
-    void LoadSceneGameTH() { LoadAfterPause("HeroTowerMode"); }
-    void LoadSceneHome() { LoadAfterPause("Home"); }
+    void LoadSceneGame() { LoadAfterPause(GameConstant::SCENE_GAME); }
+    void LoadSceneGameTH() { LoadAfterPause(GameConstant::SCENE_GAME_TOWER_HERO); }
+    void LoadSceneHome() { LoadAfterPause(GameConstant::SCENE_HOME); }
     void LoadAfterPause(const char* scene);
 
     Handle<ClipPlayer> _anim;

@@ -7,6 +7,7 @@
 #include "game/common/AudioManager.h"
 #include "game/common/CountUp.h"
 #include "game/config/StringExtensions.h"
+#include "game/hubs/GameController.h"
 #include "game/hubs/MainController.h"
 #include "game/hubs/ShopTab.h"
 #include "game/state/MainModel.h"
@@ -19,6 +20,13 @@ namespace {
 
 /// Each stage of the flying icons: the scatter, the flight and the count.
 constexpr float kStageSeconds = 0.5f;
+
+std::function<void(int)> ShownOn(Handle<Label> label) {
+    return [label](int number) {
+        if (label)
+            label->text = StringExtensions::FormatBigNumber(number);
+    };
+}
 
 } // namespace
 
@@ -43,6 +51,7 @@ void MoneyManager::Describe(Fields& fields) {
 void MoneyManager::OnCreated() {
     Singleton::OnCreated();
     Listen(MainController::onUpdateMoneyInfo, &MoneyManager::UpdateMoneyBox);
+    Listen(GameController::onUpdateMoneyInfo, &MoneyManager::UpdateMoneyBox);
     Listen(TutorialShared::onPlayMerge, [this](const std::vector<int>&) { HideMoneyBox(); });
     Listen(TutorialShared::onStopMerge, &MoneyManager::ShowMoneyBox);
     Listen(World::onSceneLoaded, &MoneyManager::OnSceneLoaded);
@@ -50,7 +59,7 @@ void MoneyManager::OnCreated() {
 }
 
 void MoneyManager::OnSceneLoaded() {
-    if (World::SceneName() == "HeroTowerMode")
+    if (World::SceneName() == GameConstant::SCENE_GAME_TOWER_HERO)
         HideMoneyBox();
     else
         ShowMoneyBox();
@@ -125,10 +134,18 @@ void MoneyManager::PlayBonusDiamondAnim(int nDiamonds) {
     StartRoutine(FlyIcons(&_diamond, nDiamonds));
 }
 
+void MoneyManager::PlayAnimIncreaseNumber(Label& label, int from, int to, int step,
+                                          float duration) {
+    StartRoutine(CountUpLabel(&label, from, to, step, duration));
+}
+
+Routine MoneyManager::CountUpLabel(Handle<Label> label, int from, int to, int step, float seconds) {
+    co_await CountUp(from, to, step, seconds, ShownOn(label));
+    UpdateMoneyBox();
+}
+
 Routine MoneyManager::CountUpBox(Box* box, float seconds) {
-    const auto show = [box](int number) {
-        box->text->text = StringExtensions::FormatBigNumber(number);
-    };
+    const auto show = ShownOn(box->text);
     co_await CountUp(box->shown, TotalOf(*box), 1, seconds, show);
     // Only this box: the other one may be about to count from its old total.
     box->shown = TotalOf(*box);

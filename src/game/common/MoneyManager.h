@@ -20,6 +20,8 @@ public:
     void HideMoneyBox();
     /// Shows both boxes and counts them up to the model's totals over a second.
     void ShowMoneyBoxAnim();
+    /// Counts any label up in the boxes' own short form, and then refreshes the boxes.
+    void PlayAnimIncreaseNumber(Label& label, int from, int to, int step, float duration);
     /// Does nothing until the shop is unlocked.
     void EnableButtons();
     void DisableButtons();
@@ -51,6 +53,7 @@ private:
     void AddDiamondOnClick();
     void SetBoxesActive(bool active);
     int TotalOf(const Box& box) const;
+    Routine CountUpLabel(Handle<Label> label, int from, int to, int step, float seconds);
     Routine CountUpBox(Box* box, float seconds);
     Routine FlyIcons(Box* box, int count);
 

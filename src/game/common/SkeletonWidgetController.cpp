@@ -44,4 +44,13 @@ float SkeletonWidgetController::DurationAnimation(std::string_view name) const {
     return skeletonAnim->Data().Duration(name);
 }
 
+void SkeletonWidgetController::RegisterEvent() {
+    _events = skeletonAnim->onEvent.Subscribe(
+        [this](const TrackEntry& entry, const std::string& event) { HandleEvent(entry, event); });
+}
+
+void SkeletonWidgetController::ChangeSkins(std::string_view skinName) {
+    skeletonAnim->SetSkin(skinName);
+}
+
 } // namespace vex

@@ -5,6 +5,7 @@
 namespace vex {
 
 class Rig;
+class TrackEntry;
 
 /// Lists the animations of a rig of the UI, and plays, pauses and resumes them.
 class SkeletonWidgetController : public Component {
@@ -27,8 +28,17 @@ public:
     /// In seconds; 0 when there is no such animation.
     float DurationAnimation(std::string_view name) const;
 
+protected:
+    /// Between these two, the rig's animation events reach `HandleEvent`.
+    void RegisterEvent();
+    void UnRegisterEvent() { _events.Cancel(); }
+    virtual void HandleEvent(const TrackEntry& /*entry*/, const std::string& /*event*/) {}
+    void ChangeSkins(std::string_view skinName);
+
 private:
     void OnCreated() override { InitAnimation(); }
+
+    Subscription _events;
 };
 
 } // namespace vex

@@ -8,13 +8,22 @@ namespace vex {
 
 namespace {
 
-/// The name comes from a remote value, so it must not be able to spell a path.
-bool IsPlainName(std::string_view name) {
-    return std::ranges::all_of(
-        name, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+bool ReplaceLevel(std::vector<std::string>& levels, int level, const char* folder,
+                  std::string_view fileName) {
+    const std::string name = folder + std::string(fileName);
+    if (level < 0 || level >= Count(levels) || !IsPlainFileName(fileName) ||
+        !Template::Exists(name))
+        return false;
+    levels[level] = name;
+    return true;
 }
 
 } // namespace
+
+bool IsPlainFileName(std::string_view name) {
+    return std::ranges::all_of(
+        name, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+}
 
 void LevelConfig::Describe(Fields& fields) {
     fields("levels", levels);
@@ -22,15 +31,15 @@ void LevelConfig::Describe(Fields& fields) {
 }
 
 bool LevelConfig::SetLevelSourceFile(int level, std::string_view fileName) {
-    const std::string name = GameConstant::PATH_LEVELS + std::string(fileName);
-    if (level < 0 || level >= Count(levels) || !IsPlainName(fileName) || !Template::Exists(name))
-        return false;
-    levels[level] = name;
-    return true;
+    return ReplaceLevel(levels, level, GameConstant::PATH_LEVELS, fileName);
 }
 
 void LevelBossConfig::Describe(Fields& fields) {
     fields("levels", levels);
+}
+
+bool LevelBossConfig::SetLevelSourceFile(int level, std::string_view fileName) {
+    return ReplaceLevel(levels, level, GameConstant::PATH_BOSS_LEVELS, fileName);
 }
 
 void LevelProgressConfigs::Describe(Fields& fields) {

@@ -4,6 +4,10 @@
 
 namespace vex {
 
+/// Whether it has only letters, digits, "-" and "_". A level's name may come from a remote value,
+/// so it must not be able to spell a path.
+bool IsPlainFileName(std::string_view name);
+
 /// The enemy formations of the battle levels, as names for `Template::Load`.
 struct LevelConfig {
     /// The hand-made levels, from level 0.
@@ -22,6 +26,8 @@ struct LevelBossConfig {
     std::vector<std::string> levels;
 
     void Describe(Fields& fields);
+    /// As `LevelConfig` does, from "boss-levels/<fileName>".
+    bool SetLevelSourceFile(int level, std::string_view fileName);
 };
 
 /// A milestone on the home screen's level bar.

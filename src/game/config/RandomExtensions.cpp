@@ -18,6 +18,10 @@ int RandomExtensions::RandomDependOnProbability(const std::vector<float>& probs)
     return 0;
 }
 
+float RandomExtensions::RandomRange(float min, float max) {
+    return Random::Range(min, max);
+}
+
 int RandomExtensions::RandomByWeight(const std::vector<int>& weights) {
     const int total = std::accumulate(weights.begin(), weights.end(), 0, SaturatingAdd);
     if (total <= 0)

@@ -11,6 +11,10 @@ void UnitAvatarConfig::Describe(Fields& fields) {
     fields("skins", skins);
 }
 
+void UnitLevelIconSource::Describe(Fields& fields) {
+    fields("iconList", iconList);
+}
+
 const UnitImageData& UnitImageData::Get() {
     static const auto shipped = LoadConfigFile<UnitImageData>("sprites/units");
     return shipped;
@@ -26,13 +30,15 @@ void UnitImageData::Describe(Fields& fields) {
 }
 
 SpriteName UnitImageData::GetUnitAvatar(UnitClass unitClass, int level, SkinType type) const {
-    const auto entry =
-        std::ranges::find(unitAvatarConfigs, unitClass, &UnitAvatarConfig::unitClass);
-    if (entry == unitAvatarConfigs.end() || entry->skins.empty())
-        return {};
-    const int skin = std::clamp(static_cast<int>(type), 0, Count(entry->skins) - 1);
-    return {entry->skins[skin] +
-            std::to_string(std::clamp(level, 1, GameConstant::MAX_UNIT_LEVEL))};
+    const std::string number = std::to_string(std::clamp(level, 1, GameConstant::MAX_UNIT_LEVEL));
+    for (const UnitAvatarConfig& entry : unitAvatarConfigs) {
+        if (entry.unitClass != unitClass || entry.skins.empty())
+            continue;
+        for (const int skin : {std::clamp(static_cast<int>(type), 0, Count(entry.skins) - 1), 0})
+            if (Sprite::Exists(entry.skins[skin] + number))
+                return {entry.skins[skin] + number};
+    }
+    return {};
 }
 
 const SpriteName& UnitImageData::TypeIcon(UnitType type) const {
@@ -44,7 +50,7 @@ const SpriteName& UnitImageData::BossAvatar(UnitClass boss) const {
 }
 
 const SpriteName& UnitImageData::LevelIcon(int level) const {
-    return unitLevelIcons.at(level - 1);
+    return unitLevelIcons.iconList.at(level - 1);
 }
 
 const SpriteName& UnitImageData::Card(Rarity rarity) const {

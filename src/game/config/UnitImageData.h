@@ -13,14 +13,21 @@ struct UnitAvatarConfig {
     void Describe(Fields& fields);
 };
 
+/// The badges that show a troop's level.
+struct UnitLevelIconSource {
+    /// From level 1.
+    std::vector<SpriteName> iconList;
+
+    void Describe(Fields& fields);
+};
+
 /// The pictures on troop cards.
 struct UnitImageData {
     /// By `UnitType`, from `Sword`.
     std::vector<SpriteName> unitTypeIcons;
     /// By `UnitClass`, from `Thor`.
     std::vector<SpriteName> bossAvatars;
-    /// From level 1.
-    std::vector<SpriteName> unitLevelIcons;
+    UnitLevelIconSource unitLevelIcons;
     /// By `Rarity`.
     std::vector<SpriteName> unitBg;
     std::vector<SpriteName> unitBigBg;
@@ -30,7 +37,8 @@ struct UnitImageData {
     static const UnitImageData& Get();
     void Describe(Fields& fields);
 
-    /// The portrait of the nearest level and skin line that the class has; none if it has none.
+    /// The portrait of the nearest level and skin line that the class has. One that was never
+    /// drawn gives way to the first skin line's, and that to none.
     SpriteName GetUnitAvatar(UnitClass unitClass, int level, SkinType type) const;
     const SpriteName& TypeIcon(UnitType type) const;
     const SpriteName& BossAvatar(UnitClass boss) const;

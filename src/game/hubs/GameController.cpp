@@ -48,14 +48,16 @@ void GameController::Retry(bool isRetry) {
 
 void GameController::SuperRetry(bool isSuperRetry) {
     MainModel::SetSuperRetry(isSuperRetry);
+    onSuperRetry.Raise(isSuperRetry);
 }
 
 void GameController::SuperGodRetry(bool isSuperGodRetry) {
     MainModel::SetSuperGodRetry(isSuperGodRetry);
+    onSuperGodRetry.Raise(isSuperGodRetry);
 }
 
 void GameController::WinGameTH() {
-    MainModel::UpdateLevelCountShowInter();
+    MainModel::UpdateLevelCountShowInterTH();
     onShowSliderTimer.Raise(false);
     onWinGame.Raise();
 }

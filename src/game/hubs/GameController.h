@@ -75,6 +75,11 @@ public:
     /// The gold paid.
     static inline Event<int> onClaimBonusReward;
     static inline Event<> onBonusGold;
+    /// The money display follows it as it does `MainController`'s, which is the one in use.
+    static inline Event<> onUpdateMoneyInfo;
+    /// Whether the next battle has that boost.
+    static inline Event<bool> onSuperRetry;
+    static inline Event<bool> onSuperGodRetry;
 
     static void ClaimBonusReward(int reward, CostCenterSourceType type);
     /// Raises the player's level, and opens the classes that it unlocks.
@@ -121,6 +126,8 @@ public:
     static inline Event<> onPlayLevelBean;
     /// The power to add, and the sword.
     static inline Event<int, int> onUpgradeChooseYourWeapon;
+    /// The skin that the win screen's hero puts on.
+    static inline Event<const std::string&> onUseFreeSkin;
 
     static void WinGameTH();
     static void LoseGameTH();

@@ -95,7 +95,9 @@ struct HomeEvents {
     static inline Event<> onUpdate9ChestKeys;
     static inline Event<> onUpdate9ChestKeysInPopup;
     static inline Event<> onTreasureHitBestPrize;
+    static inline Event<> onShowRewardTreasure;
 
+    static void ShowRewardTreasure() { onShowRewardTreasure.Raise(); }
     static void Update9ChestKeys() { onUpdate9ChestKeys.Raise(); }
     static void Update9ChestKeysInPopup() { onUpdate9ChestKeysInPopup.Raise(); }
 

@@ -21,9 +21,10 @@ VEX_COMPONENT(LoadingScene);
 
 const char* LoadingScene::FirstScene() {
     if (MainModel::level >= kFirstHomeLevel)
-        return "Home";
-    return MainModel::levelTH < MainModel::levelToPlayTHBeforeBackToMainMenu ? "HeroTowerMode"
-                                                                             : "InGame";
+        return GameConstant::SCENE_HOME;
+    return MainModel::levelTH < MainModel::levelToPlayTHBeforeBackToMainMenu
+               ? GameConstant::SCENE_GAME_TOWER_HERO
+               : GameConstant::SCENE_GAME;
 }
 
 void LoadingScene::Describe(Fields& fields) {

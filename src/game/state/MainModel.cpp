@@ -2,6 +2,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Text.h"
+#include "game/config/tower/LevelConfigTH.h"
 #include "game/state/MissionManager.h"
 #include "game/state/UnitRarityData.h"
 #include "game/state/save/SavedFields.h"
@@ -125,8 +126,13 @@ void MainModel::LoadResources() {
     LoadUnitConfig();
     LoadGame();
     UnitRarityData::Init();
-    levelConfig = CastleLevel::Load();
-    LoadTables();
+    LoadLevelConfig();
+    levelConfig = LevelConfigTH::Shipped().Load();
+    LoadChestConfig();
+    LoadPackPriceConfig();
+    LoadLevelProgressInfoConfig();
+    LoadMissionConfig();
+    LoadDesignerConfig();
     FitProgressToTables();
 }
 
@@ -140,7 +146,10 @@ void MainModel::LoadGame() {
     const bool isJinglet =
         Store::GetInt(PLAYER_PREF_CURRENT_SKIN) == static_cast<int>(SkinType::Jinglet);
     currentSkinType = isJinglet ? SkinType::Jinglet : SkinType::Default;
-    SavedTroops::Load();
+    SavedTroops::LoadBarrack();
+    SavedTroops::LoadCamp();
+    SavedTroops::LoadHero();
+    SavedTroops::LoadListItemOffer();
     MissionManager::LoadData();
     KeepIndicesInRange();
     KeepPossessionsSound();
@@ -152,7 +161,10 @@ void MainModel::SaveGame() {
     VisitSavedFields(SaveWriter());
     Store::SetInt(PLAYER_PREF_FIRST_TIME_OPEN_GAME, 0);
     Store::SetInt(PLAYER_PREF_CURRENT_SKIN, static_cast<int>(currentSkinType));
-    SavedTroops::Save();
+    SavedTroops::SaveListItemOffer();
+    SavedTroops::SaveCamp();
+    SavedTroops::SaveBarrack();
+    SavedTroops::SaveHero();
     MissionManager::SaveData();
     Store::Flush();
 }

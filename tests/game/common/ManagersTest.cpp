@@ -27,16 +27,16 @@ TEST_F(AudioManagerTest, TheTwoSettingsActApartAndAMutedSoundStillPlays) {
     audio.HandleAudioData();
     MainController::onPlaySound.Raise("click");
     EXPECT_EQ(Audio::TimesPlayed("click"), 1);
-    EXPECT_EQ(audio.GetSound("click")->volume, 0);
+    EXPECT_EQ(audio.GetSound("click")->source->volume, 0);
     EXPECT_EQ(Audio::EffectsVolume(), 0);
-    EXPECT_EQ(audio.GetSound("bg-home")->volume, 1);
+    EXPECT_EQ(audio.GetSound("bg-home")->source->volume, 1);
 
     audio.VolumeSound("click", 0.5f);
-    EXPECT_EQ(audio.GetSound("click")->volume, 0);
+    EXPECT_EQ(audio.GetSound("click")->source->volume, 0);
     audio.MuteMusic();
     audio.TurnOnSound();
-    EXPECT_EQ(audio.GetSound("click")->volume, 1);
-    EXPECT_EQ(audio.GetSound("bg-home")->volume, 0);
+    EXPECT_EQ(audio.GetSound("click")->source->volume, 1);
+    EXPECT_EQ(audio.GetSound("bg-home")->source->volume, 0);
 }
 
 TEST_F(AudioManagerTest, StoppingTheMusicSparesTheEffects) {
@@ -46,7 +46,7 @@ TEST_F(AudioManagerTest, StoppingTheMusicSparesTheEffects) {
     EXPECT_TRUE(audio.IsPlaying("bg-home"));
     audio.StopMusic();
     EXPECT_FALSE(audio.IsPlaying("bg-home"));
-    EXPECT_TRUE(audio.GetSound("win")->IsPlaying());
+    EXPECT_TRUE(audio.GetSound("win")->source->IsPlaying());
 }
 
 TEST_F(AudioManagerTest, ASpawnedSoundGoesWhenItEndsAndSpawnedMusicIsOneAtATime) {

@@ -134,8 +134,8 @@ TEST_F(ShippedConfigTest, EveryPackHasOddsForEveryChestLevel) {
 
 TEST_F(ShippedConfigTest, EveryPictureExists) {
     const UnitImageData& images = UnitImageData::Get();
-    for (const auto* list :
-         {&images.unitTypeIcons, &images.unitLevelIcons, &images.unitBg, &images.unitBigBg})
+    for (const auto* list : {&images.unitTypeIcons, &images.unitLevelIcons.iconList, &images.unitBg,
+                             &images.unitBigBg})
         ExpectSprites(*list);
     for (const auto& [name, entry] : M::unitSystem) {
         for (const UnitGroupInfo& troop : entry.unitInfos)

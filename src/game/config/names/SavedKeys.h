@@ -69,6 +69,7 @@ inline constexpr char PLAYER_PREF_LEVEL_SAVE_POWER[] = "level-save-power";
 inline constexpr char PLAYER_PREF_MAXIMUM_GOLD[] = "maximum-gold";
 inline constexpr char PLAYER_PREF_MAP_LEVEL_TH[] = "map-level-tower-hero";
 inline constexpr char PLAYER_PREF_CURRENT_SKIN[] = "current-skin";
+inline constexpr auto& PLAYER_PREF_SKIN_USED = PLAYER_PREF_CURRENT_SKIN;
 inline constexpr char PLAYER_PREF_SPIN_PAGE_INTRODUCED[] = "spin-page-introduced";
 
 inline constexpr char PLAYER_PREF_LOGIN_INDEX[] = "login-index";

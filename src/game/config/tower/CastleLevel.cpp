@@ -46,13 +46,6 @@ void CastleModeConfig::Describe(Fields& fields) {
     fields("require", require);
 }
 
-CastleLevel CastleLevel::Load() {
-    CastleLevel table;
-    for (const std::string& file : Assets::List("levels/tower"))
-        table.levels.push_back(CastleModeConfig::Load("tower/" + file));
-    return table;
-}
-
 bool CastleLevel::IsLevelChallenge(int level) const {
     const std::string& type = levels.at(level).levelType;
     return type == GameConstant::LEVEL_TYPE_SUPERHARD || type == GameConstant::LEVEL_TYPE_BOSS;

@@ -59,9 +59,6 @@ struct CastleModeConfig {
 struct CastleLevel {
     std::vector<CastleModeConfig> levels;
 
-    /// Reads the files of `levels/tower` in the order of their names.
-    static CastleLevel Load();
-
     int Count() const { return static_cast<int>(levels.size()); }
     bool IsLevelChallenge(int level) const;
 };

@@ -25,8 +25,11 @@ DateTime LastStartDate(DateTime now) {
     return DateTime::FromDate(saved.Year(), saved.Month() - (day > saved.Day() ? 1 : 0), day);
 }
 
-bool HasSundayBegunSince(DateTime date, DateTime now) {
-    return now.Date().AddDays(-now.DayOfWeek()) > date;
+/// Weeks begin on Sunday.
+bool IsNewWeek(DateTime last, DateTime now) {
+    if (last.Year() == now.Year() && last.Month() == now.Month())
+        return now.Day() - last.Day() > 6 || now.DayOfWeek() < last.DayOfWeek();
+    return now.Date().AddDays(-now.DayOfWeek()) > last;
 }
 
 int LoadSaleTimer(const char* key, std::int64_t minutes) {
@@ -49,6 +52,10 @@ int ClockModel::DailyIndex() {
     return DateTime::Now().DaysSince(firstTimeAccess);
 }
 
+void ClockModel::SetTimeRemainSaleOff(int seconds, bool isGold) {
+    (isGold ? timeRemainSaleOffGold : timeRemainSaleOffDiamond) = seconds;
+}
+
 void ClockModel::SetTimeRemainSpin(const std::map<int, int>& secondsByPage) {
     timeRemainSpins = secondsByPage;
     PopupSpinShared::SaveTime();
@@ -68,8 +75,11 @@ void ClockModel::LoadClocks() {
     const bool isMonthLater = lastTimeAccess != 0 && timeElapsedOffline > kSecondsInShortMonth;
     isFirstAccessInDay =
         currentDay != lastDayAccess || isMonthLater || !Store::HasKey(PLAYER_PREF_LAST_DAY_ACCESS);
-    isFirstAccessInWeek = HasSundayBegunSince(LastStartDate(now), now);
+    isFirstAccessInWeek = IsNewWeek(LastStartDate(now), now);
+    LoadTimeRemainSaleOff();
+}
 
+void ClockModel::LoadTimeRemainSaleOff() {
     const RemoteConfigValue& remote = MainModel::remoteConfigValue;
     timeRemainSaleOffGold =
         LoadSaleTimer(PLAYER_PREF_TIME_REMAIN_SALE_OFF_GOLD, remote.timeSaleOffGold);

@@ -29,12 +29,15 @@ struct ClockModel {
 
     /// Days since the very first start, which is day 0.
     static int DailyIndex();
+    /// Of the gold sale, or else of the diamond sale.
+    static void SetTimeRemainSaleOff(int seconds, bool isGold);
     static void SetTimeRemainFreeRecruit(int seconds) { timeRemainFreeRecruit = seconds; }
     /// Also saves the game.
     static void SetTimeRemainSpin(const std::map<int, int>& secondsByPage);
 
 protected:
     static void LoadClocks();
+    static void LoadTimeRemainSaleOff();
     static void SaveClocks();
 };
 

@@ -1,11 +1,14 @@
 #include "game/state/model/ConfigModel.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Text.h"
 #include "game/config/ConfigFile.h"
 #include "game/config/GameConstant.h"
 
 namespace vex {
+
+using namespace GameConstant;
 
 namespace {
 
@@ -24,8 +27,7 @@ const UnitGroupConfig* FindClass(std::string_view className) {
 void ConfigModel::LoadUnitConfig() {
     if (!unitSystem.empty())
         return;
-    for (const std::string& file :
-         Assets::List(std::string("config/") + GameConstant::FOLDER_CONFIG_UNIT)) {
+    for (const std::string& file : Assets::List(std::string("config/") + FOLDER_CONFIG_UNIT)) {
         UnitGroupConfig entry = UnitGroupConfig::Load(file);
         const std::string className = ToString(entry.unitClass);
         if (!unitSystem.emplace(className, std::move(entry)).second)
@@ -33,29 +35,41 @@ void ConfigModel::LoadUnitConfig() {
     }
 }
 
-void ConfigModel::LoadTables() {
-    using namespace GameConstant;
+void ConfigModel::LoadLevelConfig() {
     Load(battleLevelConfig, "battle-levels");
-    maxLevel = Count(battleLevelConfig.levels) - 1;
     Load(bossLevelConfig, "boss-levels");
-    Load(allLevelDataConfig.data, PATH_CONFIG_LEVEL);
-    Load(listLevelProgressInfoConfig, PATH_CONFIG_LEVEL_PROGRESS);
-    Load(backgroundConfig, "backgrounds");
+    maxLevel = Count(battleLevelConfig.levels) - 1;
+}
 
+void ConfigModel::LoadChestConfig() {
     Load(listChestConfig, PATH_CONFIG_CHEST);
-    Load(listPricePackConfig, PATH_CONFIG_PACK_PRICE);
-    Load(recruitCampConfig, "recruit-camp");
-    Load(luckySpinConfig, "lucky-spin");
-    Load(idleRewardConfig, "idle-reward-config");
+}
 
+void ConfigModel::LoadPackPriceConfig() {
+    Load(listPricePackConfig, PATH_CONFIG_PACK_PRICE);
+}
+
+void ConfigModel::LoadLevelProgressInfoConfig() {
+    Load(listLevelProgressInfoConfig, PATH_CONFIG_LEVEL_PROGRESS);
+}
+
+void ConfigModel::LoadMissionConfig() {
     Load(listMissionDailyConfig, PATH_CONFIG_MISSION_DAILY);
     Load(listMissionWeeklyConfig, PATH_CONFIG_MISSION_WEEKLY);
     Load(listMissionRewardFreeConfig, PATH_CONFIG_MISSION_REWARD_FREE);
     Load(listMissionRewardPremiumConfig, PATH_CONFIG_MISSION_REWARD_PREMIUM);
+    Load(allLevelDataConfig.data, PATH_CONFIG_LEVEL);
+    Log::Info("rrrrrrrrrrrrrrrrrrrr: {}", allLevelDataConfig.data.size());
+}
 
-    Load(heroConfig, "heroes");
+void ConfigModel::LoadDesignerConfig() {
     Load(skinConfig, "skins");
+    Load(luckySpinConfig, "lucky-spin");
+    Load(recruitCampConfig, "recruit-camp");
+    Load(backgroundConfig, "backgrounds");
+    Load(heroConfig, "heroes");
     Load(troopSkillConfig, "troop-skills");
+    Load(idleRewardConfig, "idle-reward-config");
 }
 
 const UnitGroupInfo* ConfigModel::GetUnitGroupInfoFromSystem(std::string_view name) {
@@ -63,8 +77,7 @@ const UnitGroupInfo* ConfigModel::GetUnitGroupInfoFromSystem(std::string_view na
     const std::optional<int> level = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
     if (!level)
         return nullptr;
-    return GetUnitGroupInfoFromSystem(parts[0],
-                                      std::clamp(*level, 1, GameConstant::MAX_UNIT_LEVEL));
+    return GetUnitGroupInfoFromSystem(parts[0], std::clamp(*level, 1, MAX_UNIT_LEVEL));
 }
 
 const UnitGroupInfo* ConfigModel::GetUnitGroupInfoFromSystem(std::string_view className,

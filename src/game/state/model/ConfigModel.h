@@ -60,8 +60,15 @@ struct ConfigModel {
     static std::string GetSkinAnimationAsset(UnitClass unitClass, SkinType skinType, Team team);
 
 protected:
-    /// Reads every table above but the catalogue.
-    static void LoadTables();
+    /// Each reads its files of `config/`, or throws `DataError`.
+    static void LoadLevelConfig();
+    static void LoadChestConfig();
+    static void LoadPackPriceConfig();
+    static void LoadLevelProgressInfoConfig();
+    /// The missions, the pass and the generated levels.
+    static void LoadMissionConfig();
+    /// The skins, the wheels, the recruit camp, the lands, the heroes, the skills and the mine.
+    static void LoadDesignerConfig();
 };
 
 } // namespace vex

@@ -50,6 +50,7 @@ struct PacingModel {
     static bool IsShowRating();
 
     static void UpdateLevelCountShowInter() { ++levelCountShowInter; }
+    static void UpdateLevelCountShowInterTH() { UpdateLevelCountShowInter(); }
     static void ResetLevelCountShowInter() { levelCountShowInter = 0; }
     static void IncreaseCountLoseTime();
     static void ResetCountLoseTime() { nConsecutiveLoseTime = 0; }

@@ -9,8 +9,11 @@ bool ScreenModel::IsTablet() {
 }
 
 bool ScreenModel::IsTabletScreen() {
-    const float diagonalInches = glm::length(Screen::Size()) / Screen::Dpi();
-    return 1 / Screen::Aspect() >= 0.749f || diagonalInches > 6.5f;
+    return 1 / Screen::Aspect() >= 0.749f || DeviceExtensions::DeviceDiagonalSizeInInches() > 6.5f;
+}
+
+float DeviceExtensions::DeviceDiagonalSizeInInches() {
+    return glm::length(Screen::Size()) / Screen::Dpi();
 }
 
 } // namespace vex

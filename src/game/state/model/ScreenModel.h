@@ -26,4 +26,9 @@ struct ScreenModel {
     static bool IsTabletScreen();
 };
 
+namespace DeviceExtensions {
+/// Infinite when the screen reports no density.
+float DeviceDiagonalSizeInInches();
+} // namespace DeviceExtensions
+
 } // namespace vex

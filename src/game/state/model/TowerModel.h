@@ -23,6 +23,8 @@ struct TowerModel {
     static inline bool showCutSceneBossGirl = false;
     /// Whether the fight with the boss girl is due when the scene starts.
     static inline bool isPlayLevelBossGirl = false;
+    /// The board of the story that was built last.
+    static inline CastleModeConfig levelCutSceneConfig;
     static inline int levelShowKickBossGirl = 0;
     static inline int processBossGirl = 0;
     /// The skin that she wears in her story, and the one that the player has won.
@@ -87,6 +89,9 @@ struct TowerModel {
     static void UpdateShowCutScene(bool show) { showCutScene = show; }
     static void UpdateShowCutSceneBossGirl(bool show) { showCutSceneBossGirl = show; }
     static void UpdatePlayLevelBossGirl(bool show) { isPlayLevelBossGirl = show; }
+    static void UpdateLevelCutSceneConfig(const CastleModeConfig& level) {
+        levelCutSceneConfig = level;
+    }
     static void UpdateLevelShowKickBossGirl(int level) { levelShowKickBossGirl = level; }
     static void UpdateProcessBossGirl(int process) { processBossGirl = process; }
     static void UpdateCurrentSkinBossGirl(int skin) { skinBossGirl = skin; }

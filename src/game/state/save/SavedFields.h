@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
-#include "engine/storage/Store.h"
-#include "game/state/save/SaveText.h"
+#include "game/state/save/KeyValueStoreExtension.h"
 
 namespace vex {
 
@@ -44,7 +43,7 @@ public:
 
     template <class T>
     void operator()(std::string_view key, const T& value, std::string_view = {}) const {
-        Store::SetString(key, SaveText::Encode(value));
+        KeyValueStoreExtension::Set(key, value);
     }
 };
 

@@ -35,68 +35,70 @@ void SaveTroops(const char* key, const TroopList& troops) {
     std::vector<std::string> items;
     for (const UnitGroupInfo* troop : troops)
         items.push_back(troop ? troop->ToString() : "");
-    SaveWriter()(key, items);
+    KeyValueStoreExtension::SetListString(key, items);
 }
 
-void LoadArmy() {
-    TroopList camp = LoadTroops(PLAYER_PREF_CAMP, DEFAULT_CAMP);
-    TroopList barrack = LoadTroops(PLAYER_PREF_BARRACK);
-    if (Count(camp) > MAX_SLOT_COUNT)
-        barrack.insert(barrack.end(), camp.begin() + MAX_SLOT_COUNT, camp.end());
-    camp.resize(MAX_SLOT_COUNT);
-    std::erase(barrack, nullptr);
+} // namespace
 
-    MainModel::campData = std::move(camp);
-    MainModel::barrackData = std::move(barrack);
+void SavedTroops::LoadBarrack() {
+    MainModel::barrackData = LoadTroops(PLAYER_PREF_BARRACK);
+    std::erase(MainModel::barrackData, nullptr);
     MainModel::SortBarrackData();
 }
 
-HeroClass LoadHero() {
-    const std::string text = Store::GetString(PLAYER_PREF_HERO);
-    if (text.empty())
-        return HeroClass::None;
-    const std::optional<int> number = ParseInt(text);
-    const std::string name = number ? ToString(static_cast<HeroClass>(*number)) : text;
-    return ParseEnum<HeroClass>(name).value_or(HeroClass::Evan);
+void SavedTroops::LoadCamp() {
+    TroopList& camp = MainModel::campData;
+    camp = LoadTroops(PLAYER_PREF_CAMP, DEFAULT_CAMP);
+    for (int slot = MAX_SLOT_COUNT; slot < Count(camp); ++slot)
+        if (camp[slot])
+            MainModel::AddUnitToBarrack(camp[slot]);
+    camp.resize(MAX_SLOT_COUNT);
 }
 
-std::optional<std::vector<ItemOfferConfig>> LoadListItemOffer() {
+void SavedTroops::LoadHero() {
+    const std::string text = Store::GetString(PLAYER_PREF_HERO);
+    const std::optional<int> number = ParseInt(text);
+    const std::string name = number ? ToString(static_cast<HeroClass>(*number)) : text;
+    MainModel::heroData =
+        text.empty() ? HeroClass::None : ParseEnum<HeroClass>(name).value_or(HeroClass::Evan);
+}
+
+void SavedTroops::LoadListItemOffer() {
+    MainModel::listItemOffer.reset();
     const std::vector<std::string> items = LoadItems(PLAYER_PREF_LIST_ITEM_OFFER);
     if (items.front().empty() || MainModel::lastDayOpenShopOffer != DateTime::Now().DayOfYear())
-        return std::nullopt;
+        return;
     std::vector<ItemOfferConfig> offers;
     for (const std::string& item : items) {
         const std::optional<ItemOfferConfig> offer = ItemOfferConfig::Parse(item);
         if (!offer) {
             SaveReader::Report(PLAYER_PREF_LIST_ITEM_OFFER, item, "it is no offer");
-            return std::nullopt;
+            return;
         }
         offers.push_back(*offer);
     }
-    return offers;
+    MainModel::listItemOffer = std::move(offers);
 }
 
-void SaveListItemOffer(const std::vector<ItemOfferConfig>& offers) {
-    std::vector<std::string> items;
-    for (const ItemOfferConfig& offer : offers)
-        items.push_back(offer.ToString());
-    SaveWriter()(PLAYER_PREF_LIST_ITEM_OFFER, items);
-}
-
-} // namespace
-
-void SavedTroops::Load() {
-    LoadArmy();
-    MainModel::heroData = LoadHero();
-    MainModel::listItemOffer = LoadListItemOffer();
-}
-
-void SavedTroops::Save() {
+void SavedTroops::SaveCamp() {
     SaveTroops(PLAYER_PREF_CAMP, MainModel::campData);
+}
+
+void SavedTroops::SaveBarrack() {
     SaveTroops(PLAYER_PREF_BARRACK, MainModel::barrackData);
+}
+
+void SavedTroops::SaveHero() {
     Store::SetString(PLAYER_PREF_HERO, ToString(MainModel::heroData));
-    if (MainModel::listItemOffer)
-        SaveListItemOffer(*MainModel::listItemOffer);
+}
+
+void SavedTroops::SaveListItemOffer() {
+    if (!MainModel::listItemOffer)
+        return;
+    std::vector<std::string> items;
+    for (const ItemOfferConfig& offer : *MainModel::listItemOffer)
+        items.push_back(offer.ToString());
+    KeyValueStoreExtension::SetListString(PLAYER_PREF_LIST_ITEM_OFFER, items);
 }
 
 } // namespace vex

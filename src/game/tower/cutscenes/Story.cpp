@@ -32,6 +32,7 @@ CastleModeConfig Story::Begin(std::string_view levelName) {
     Tween::Fade(_fading, 0, 1).SetEase(Ease::Linear);
 
     CastleModeConfig level = CastleModeConfig::Load(levelName);
+    TowerModel::UpdateLevelCutSceneConfig(level);
     _bluePlayer->SetInfo(level.player, level.goal);
     return level;
 }
