@@ -1,8 +1,11 @@
 #include "engine/animation/Rig.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "game/common/AnimationExtensions.h"
+#include "game/common/ButtonExtensions.h"
 #include "game/common/CameraShake.h"
 #include "game/common/DragHandler.h"
 #include "game/common/FlyTextDamage.h"
@@ -55,7 +58,7 @@ TEST_F(HelpersTest, FloatingTextsRiseAndAreGoneWithinASecond) {
     const Handle<Node> text = &Show(R"({"template": "common/fly-text"})");
     damage->Require<FlyTextDamage>().Init({1, 0, 0, 1}, "12");
     RunSeconds(0.6f);
-    EXPECT_THAT(damage->At("fly").LocalPosition(), IsNear(0, 3));
+    EXPECT_THAT(damage->At("fly").LocalPosition(), IsNear(0, 2.2f));
     EXPECT_THAT(text->At("label").AnchoredPosition(), IsNear(0, 100));
     RunSeconds(0.5f);
     EXPECT_FALSE(damage);
@@ -123,6 +126,33 @@ TEST_F(HelpersTest, ARigWidgetListsAndPausesItsAnimations) {
     widget.PauseAnimation();
     widget.ResumeAnimation();
     EXPECT_EQ(widget.skeletonAnim->timeScale, 1);
+}
+
+TEST_F(HelpersTest, ARigWidgetHearsAnimationEventsOnlyWhileRegistered) {
+    struct Widget : SkeletonWidgetController {
+        using SkeletonWidgetController::RegisterEvent, SkeletonWidgetController::UnRegisterEvent;
+        void HandleEvent(const TrackEntry&, const std::string& event) override { heard += event; }
+        std::string heard;
+    };
+    Node& chest = Show(R"({"Rig": {"rig": "props/chest"}})");
+    Widget widget;
+    widget.skeletonAnim = &chest.Require<Rig>();
+    widget.RegisterEvent();
+    widget.skeletonAnim->onEvent.Raise({}, "early");
+    widget.UnRegisterEvent();
+    widget.skeletonAnim->onEvent.Raise({}, "late");
+    EXPECT_EQ(widget.heard, "early");
+}
+
+TEST_F(HelpersTest, ADisabledButtonChangesItsFaceUntilItIsEnabled) {
+    Node& button = Show(R"({"scale": 2, "Image": {}, "Button": {}})");
+    ButtonExtensions::DisableButton(button, Sprite::Named("ui/icons/key-empty"));
+    EXPECT_FALSE(button.Require<Button>().IsRunning());
+    ButtonExtensions::EnableButton(button, Sprite::Named("ui/icons/key"));
+    ButtonExtensions::EliminateAnim(button);
+    EXPECT_TRUE(button.Require<Button>().IsRunning());
+    EXPECT_EQ(button.Require<Image>().sprite.Name(), "ui/icons/key");
+    EXPECT_THAT(button.Scale(), IsNear(1, 1));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Label.h"
+#include "game/common/AudioHelper.h"
 #include "game/common/AudioManager.h"
 #include "game/common/CountUp.h"
 #include "game/common/LoadingTips.h"
@@ -60,6 +61,30 @@ TEST_F(AudioManagerTest, ASpawnedSoundGoesWhenItEndsAndSpawnedMusicIsOneAtATime)
     EXPECT_EQ(music->Require<AudioSource>().sound.Name(), "bg-home");
 }
 
+TEST_F(AudioManagerTest, ARowKeepsItsOwnVolumeAndAnEffectHidesATrackOfItsName) {
+    Spawn(R"({"AudioManager": {"sounds": [{"name": "both", "clip": "win", "volume": 0.8}],
+                               "musics": [{"name": "both", "clip": "bg-home"}]}})");
+    AudioManager& audio = AudioManager::Instance();
+    const AudioSource& source = *audio.GetSound("both")->source;
+    audio.Play("both");
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_FALSE(audio.IsPlaying("both"));
+    audio.VolumeSound("both", 0.5f);
+    EXPECT_EQ(source.volume, 0.5f);
+    audio.TurnOnSound();
+    EXPECT_EQ(source.volume, 0.8f);
+    EXPECT_EQ(audio.Play("both", false, false)->Require<AudioSource>().volume, 0.8f);
+}
+
+TEST_F(AudioManagerTest, APlacedSoundFadesWithItsDistanceFromTheCamera) {
+    Node& node = Spawn(R"({"AudioSource": {}})");
+    node.Add<AudioHelper>().Play3D(Sound::Named("click"), 10, true, {3, 4});
+    EXPECT_FLOAT_EQ(node.Require<AudioSource>().volume, 0.5f);
+    node.SetPosition({20, 0});
+    RunFrames(2);
+    EXPECT_EQ(node.Require<AudioSource>().volume, 0);
+}
+
 TEST_F(AudioManagerTest, OnlyPlayingAnUnknownNameIsAnError) {
     EXPECT_EQ(AudioManager::Instance().Play("nothing", false, false), nullptr);
     AudioManager::Instance().Stop("nothing");
@@ -112,6 +137,23 @@ TEST_F(MoneyManagerTest, CoinsLeaveOneAFrameAndAreCountedWhenTheyHaveLanded) {
     RunSeconds(0.8f);
     EXPECT_EQ(money.Self().ChildCount(), boxes);
     EXPECT_EQ(Gold(), "3000");
+}
+
+TEST_F(MoneyManagerTest, CountsAnotherLabelUpAndThenRefreshesTheBoxes) {
+    Label& label = Spawn(R"({"Label": {}})").Require<Label>();
+    MainModel::totalGold = 7;
+    money.PlayAnimIncreaseNumber(label, 0, 25000, 1, 0.5f);
+    EXPECT_EQ(Gold(), "1000");
+    RunSeconds(0.6f);
+    EXPECT_EQ(label.text, "25K");
+    EXPECT_EQ(Gold(), "7");
+}
+
+TEST_F(MoneyManagerTest, ABoxThatHasNothingToCountLeavesTheOtherCounting) {
+    MainModel::totalDiamond = 600;
+    money.ShowMoneyBoxAnim();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(std::stoi(At("box-diamond/amount").Require<Label>().text), 300, 50);
 }
 
 TEST_F(MoneyManagerTest, HidesInTheTowerAndTheMergeTutorial) {

@@ -1,3 +1,4 @@
+#include "engine/animation/RigData.h"
 #include "engine/core/Assets.h"
 #include "game/config/AssetManager.h"
 #include "game/config/RandomExtensions.h"
@@ -5,9 +6,11 @@
 #include "game/config/StringExtensions.h"
 #include "game/config/UnitClasses.h"
 #include "game/config/UnitImageData.h"
+#include "game/config/tower/LevelConfigTH.h"
 #include "support/GameTest.h"
 
 #include <climits>
+#include <set>
 
 namespace vex {
 
@@ -47,6 +50,7 @@ TEST_F(ConfigTest, BigNumbersAreShortenedOrGrouped) {
 
 TEST_F(ConfigTest, DrawsFollowTheirWeights) {
     EXPECT_EQ(RandomExtensions::RandomByWeight({0, 0}), -1);
+    EXPECT_NEAR(RandomExtensions::RandomRange(5, 7), 6, 1);
     int byWeight = 0;
     int byChance = 0;
     for (int i = 0; i < 4000; ++i) {
@@ -70,6 +74,27 @@ TEST_F(ConfigTest, ATestLevelMustBeAPlainNameInsideTheTable) {
     EXPECT_FALSE(table.SetLevelSourceFile(-1, "level-1"));
     EXPECT_FALSE(table.SetLevelSourceFile(1, "level-1"));
     EXPECT_THAT(table.levels, testing::ElementsAre("levels/level-0"));
+}
+
+TEST_F(ConfigTest, BossAndTowerLevelsAreReplacedOnlyByFilesThatExist) {
+    LevelBossConfig bosses{{"boss-levels/level-0"}};
+    EXPECT_FALSE(bosses.SetLevelSourceFile(0, "level-7"));
+    EXPECT_TRUE(bosses.SetLevelSourceFile(0, "level-1"));
+    EXPECT_EQ(bosses.levels[0], "boss-levels/level-1");
+
+    LevelConfigTH tower{{"missing"}};
+    EXPECT_FALSE(tower.SetLevelSourceFile(1, "level-cut-scene"));
+    EXPECT_FALSE(tower.SetLevelSourceFile(0, "../level-config/level-cut-scene"));
+    EXPECT_TRUE(tower.SetLevelSourceFile(0, "level-cut-scene"));
+    EXPECT_EQ(tower.Load().Count(), 1);
+}
+
+TEST_F(ConfigTest, AMissingPortraitGivesWayToTheFirstSkinLines) {
+    using enum UnitClass;
+    const UnitImageData images{
+        .unitAvatarConfigs = {{Orc, {"undrawn-"}}, {Orc, {"troops/orc/portrait-", "undrawn-"}}}};
+    EXPECT_EQ(images.GetUnitAvatar(Orc, 12, SkinType::Jinglet).name, "troops/orc/portrait-10");
+    EXPECT_EQ(images.GetUnitAvatar(Witch, 1, SkinType::Default).name, "");
 }
 
 TEST_F(ConfigTest, TowerOccupantsFindTheirTemplates) {
@@ -130,6 +155,38 @@ TEST_F(ShippedConfigTest, EveryPackHasOddsForEveryChestLevel) {
         for (const RarityConfig& odds : chest->rarityConfig)
             EXPECT_FLOAT_EQ(odds.common + odds.rare + odds.epic + odds.legendary, 100);
     }
+}
+
+TEST_F(ShippedConfigTest, MissionsHaveTheirOwnIdsAndTheTypeOfTheirList) {
+    for (const auto& [list, type] : {std::pair(&M::listMissionDailyConfig, "daily"),
+                                     {&M::listMissionWeeklyConfig, "weekly"}}) {
+        std::set<int> ids;
+        for (const MissionConfig& mission : list->listMission) {
+            EXPECT_TRUE(ids.insert(mission.id).second) << mission.name;
+            EXPECT_EQ(mission.type, type) << mission.name;
+            EXPECT_THAT(mission.key, testing::AnyOf("login", "play", "recruit", "merge", "spin",
+                                                    "earn-gold", "buy-troop"));
+        }
+    }
+}
+
+TEST_F(ShippedConfigTest, EveryNamedTemplateAndRigExists) {
+    EXPECT_EQ(M::maxLevel + 1, AllLevelDataConfig::kFirstLevel);
+    std::vector<std::string> templates = M::battleLevelConfig.levels;
+    templates.push_back(M::battleLevelConfig.levelTemplate);
+    std::ranges::copy(M::bossLevelConfig.levels, std::back_inserter(templates));
+    std::vector<std::string> rigs;
+    for (const HeroConfig& hero : M::heroConfig.heroConfigs) {
+        templates.push_back(hero.ingameTemplate);
+        rigs.push_back(hero.uiAnimation);
+    }
+    for (const SkinConfigData& entry : M::skinConfig.skinConfigs)
+        for (const SkinData& skin : entry.skins)
+            rigs.insert(rigs.end(), {skin.redAnimationAsset, skin.blueAnimationAsset});
+    for (const std::string& name : templates)
+        EXPECT_TRUE(Template::Exists(name)) << name;
+    for (const std::string& name : rigs)
+        EXPECT_NO_THROW(RigData::Named(name)) << name;
 }
 
 TEST_F(ShippedConfigTest, EveryPictureExists) {

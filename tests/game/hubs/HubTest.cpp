@@ -4,6 +4,7 @@
 #include "game/state/MissionManager.h"
 #include "game/state/Shared.h"
 #include "game/state/UnitRarityData.h"
+#include "support/EventRecorder.h"
 #include "support/GameTest.h"
 
 namespace vex {
@@ -112,6 +113,21 @@ TEST_F(HubTest, TroopsWonInBattleArePaidOnceAndAnnouncedInTurn) {
     EXPECT_EQ(std::ranges::count(M::campData, nullptr), 10);
 }
 
+TEST_F(HubTest, AKillOnTheFirstUnlockPopupNeitherRepeatsNorLosesATroop) {
+    // The next troop joins right after the popup's save, so it sees what a kill would leave.
+    std::vector<std::string> stillOwed;
+    const Subscription joined = Hub::onChangeCamp.Subscribe(
+        [&] { stillOwed.push_back(Store::GetString("saved-unit-rewards-ingame")); });
+    M::unitRewardIngame = {{"Orc", 2}, {"Ninja", 1}};
+    Hub::GetRewardUnitFromIngame();
+    EXPECT_THAT(stillOwed, ElementsAre("", "Ninja:1"));
+}
+
+TEST_F(HubTest, TheUnlockPopupsSaveHoldsTheBooksReward) {
+    Hub::AnnounceIfNew(Troop("Orc-2"), true);
+    EXPECT_EQ(Store::GetString("units-unlocked-reward-status"), "SwordMan:0;Orc:0");
+}
+
 TEST_F(HubTest, BoughtChestsDrawAfreshButAFreeOneKeepsItsTroop) {
     M::isUnlockBarrack = true;
     M::totalDiamond = 100;
@@ -166,6 +182,68 @@ TEST_F(HubTest, SkippingABonusLevelChangesTheSkyAndUnlocksQuietly) {
     EXPECT_EQ(M::backgroundIndex, 1);
     EXPECT_EQ(M::GetLevelBonusPassed(), 1);
     EXPECT_EQ(M::GetLevelBonusNext(), -1);
+}
+
+TEST_F(HubTest, OnlyTheHomeHubSavesAtAPopup) {
+    GameController::OpenPopup(Pause);
+    GameController::ClosePopup(Pause);
+    EXPECT_FALSE(Store::HasKey("user-coin"));
+    Hub::ClosePopup(Shop);
+    EXPECT_TRUE(Store::HasKey("user-coin"));
+}
+
+TEST_F(HubTest, ListenersSeeEachChangeInItsOwnOrder) {
+    using Game = GameController;
+    std::vector<std::string> heard;
+    const auto note = [&](const char* what, int value) {
+        heard.push_back(what + std::to_string(value));
+    };
+    const Subscription listeners[] = {
+        Game::onPickUpKey.Subscribe([&](ObjectKey*) { note("keys ", M::keyCount); }),
+        Game::onFreezeBattle.Subscribe([&] { note("frozen ", BattleFieldShared::isFreeze); }),
+        Game::onDoSkillTeamate.Subscribe(
+            [&](const std::string&) { note("first ", M::isFirstTimeShowSkill); }),
+        Game::onSuperRetry.Subscribe([&](bool) { note("super ", M::isSuperRetry); }),
+        Game::onSuperGodRetry.Subscribe([&](bool) { note("god ", M::isSuperGodRetry); }),
+        Game::onClaimBonusReward.Subscribe([&](int) { note("gold ", M::totalGold); }),
+        Hub::onGetFreeTroopInShop.Subscribe([&] { note("free ", M::freeShopTroop); }),
+        Hub::onShowRewardTreasure.Subscribe([&] { note("treasure ", M::keyCount); }),
+    };
+    Game::PickUpKey(nullptr);
+    Game::FreezeBattle();
+    Game::DoSkillTeamate("Archer");
+    Game::SuperRetry(true);
+    Game::SuperGodRetry(true);
+    Game::ClaimBonusReward(500, CostCenterSourceType::free);
+    Hub::GetFreeTroopInShop();
+    Hub::ShowRewardTreasure();
+    EXPECT_THAT(heard, ElementsAre("keys 1", "frozen 0", "first 1", "super 1", "god 1", "gold 1500",
+                                   "free 1", "treasure 1"));
+    EXPECT_TRUE(BattleFieldShared::isFreeze && !M::isFirstTimeShowSkill && M::freeShopTroop == 0);
+}
+
+TEST_F(HubTest, EachAmountThatMovesIsReportedWithItsItem) {
+    const auto report = [](const char* event, std::string currency, std::string item) {
+        using testing::HasSubstr;
+        return AllOf(HasSubstr(event), HasSubstr(R"("name":")" + currency),
+                     HasSubstr(R"("item":")" + item + '"'));
+    };
+    EventRecorder events;
+    Hub::OpenMoneyTreasure(50, false);
+    Hub::BuyItemOffer(0, CurrencyUnit::Gold, Troop("SwordMan-1"));
+    Hub::BuyItemOffer(20, CurrencyUnit::Diamond, Troop("SwordMan-1"));
+    Hub::BuyFastUnitPack(nullptr, "RARE", 300, CurrencyUnit::Gold);
+    EXPECT_THAT(events.TakeLines(), ElementsAre(report("source", "diamond", "money_treasure"),
+                                                report("sink", "diamond", "item_offer"),
+                                                report("sink", "gold", "fast_pack_rare")));
+    EXPECT_EQ(Store::GetString("mission-daily-stats"), "earn-gold:0;buy-troop:1;recruit:1");
+}
+
+TEST_F(HubTest, PassLevelsAreReportedEvenPastTheLast) {
+    EventRecorder events;
+    MissionManager::missionLevel = 19;
+    Hub::ClaimMissionReward({.id = 1, .exp = 2000});
+    EXPECT_THAT(events.TakeNames(), ElementsAre("MISSION_PASS_LEVEL_20", "MISSION_PASS_LEVEL_21"));
 }
 
 } // namespace

@@ -100,6 +100,18 @@ TEST_F(RemoteValues, TestLevelsOutsideTheTableOrTheFolderAreRefused) {
     EXPECT_EQ(MainModel::battleLevelConfig.levels, shipped);
 }
 
+TEST_F(RemoteValues, AListedTestLevelIsPlayedFromAnotherTemplate) {
+    Run(R"({"LEVEL_TEST_LIST": "3,5", "LEVEL_TEST_3": 7, "LEVEL_TEST_4": 8})");
+    EXPECT_THAT(std::span(MainModel::battleLevelConfig.levels).subspan(3, 3),
+                ElementsAre("levels/level-7", "levels/level-4", "levels/level-5"));
+}
+
+TEST_F(RemoteValues, HugeNumbersStopAtTheEndsOfSmallFields) {
+    Run(R"({"LEVEL_SHOW_IDLE_REWARD": "4294967297", "SET_RATE_POWER_UPDATE": "-4294967297"})");
+    EXPECT_EQ(remote.levelShowIdleReward, std::numeric_limits<int>::max());
+    EXPECT_EQ(remote.ratePowerUpdate, std::numeric_limits<int>::min());
+}
+
 TEST_F(RemoteValues, TheServersLastGoodAnswerOutlastsItsFailures) {
     using Server = LoopbackServer;
     const Server server({Server::Answer(R"({"N_INTER_TO_TIRED": 8})"),

@@ -1,9 +1,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Store.h"
 #include "game/state/MissionManager.h"
 #include "game/state/save/DateExtensions.h"
-#include "game/state/save/SaveText.h"
+#include "game/state/save/KeyValueStoreExtension.h"
 #include "support/GameTest.h"
 
 namespace vex {
@@ -130,6 +131,7 @@ TEST_F(SaveTest, TellsNewDaysAndWeeksAcrossMonths) {
         {"2030-03-13", "2030-03-16", true, false}, // Wednesday to Saturday
         {"2030-03-13", "2030-03-17", true, true},  // to Sunday
         {"2030-03-13", "2030-03-21", true, true},
+        {"2030-03-13", "2030-03-11", true, true},  // set back to Monday
         {"2030-03-31", "2030-04-03", true, false}, // Sunday to Wednesday; April has no 31st
         {"2030-05-31", "2030-06-02", true, true},  // Friday to Sunday
         {"2030-12-30", "2031-01-02", true, false},
@@ -225,6 +227,63 @@ TEST_F(SaveTest, LoadingAgainKeepsTheMilestonesClaimable) {
     M::LoadGame();
     M::ConfirmClaimReward(10);
     EXPECT_TRUE(M::CheckCurrentLevelProgressClaim(10));
+}
+
+TEST_F(SaveTest, ThePassLevelAndTheSkinStayAmongThoseThatExist) {
+    for (const auto& [stored, level] : {std::pair(-3, 0), {99, 20}}) {
+        Store::SetInt("mission-level", stored);
+        Store::SetInt("current-skin", stored);
+        Restart();
+        EXPECT_EQ(MissionManager::missionLevel, level);
+        EXPECT_EQ(M::currentSkinType, SkinType::Default);
+    }
+}
+
+TEST_F(SaveTest, TroopsBeyondTheCampsSlotsJoinTheBarrack) {
+    Store::SetString("camp", std::string(15, ',') + "Orc-1,,Witch-4");
+    Store::SetString("barrack", "Archer-2");
+    Restart();
+    EXPECT_EQ(M::campData, TroopList(15));
+    EXPECT_THAT(M::barrackData, ElementsAre(Troop("Witch-4"), Troop("Archer-2"), Troop("Orc-1")));
+}
+
+TEST_F(SaveTest, LoadingTheCatalogueAgainKeepsTheCampsTroops) {
+    M::LoadUnitConfig();
+    EXPECT_EQ(M::campData[0], Troop("SwordMan-1"));
+}
+
+TEST_F(SaveTest, ASaleRunsDownInPlayAndOfflineAndGrowsWhenTheClockIsSetBack) {
+    M::SetTimeRemainSaleOff(100, true);
+    M::SetTimeRemainSaleOff(10, false);
+    M::SaveGame();
+    WallClock::Set(WallClock::UnixMicroseconds() + 30'000'000);
+    M::SaveGame();
+    EXPECT_EQ(Store::GetInt("time-remain-sale-off-gold"), 70);
+    EXPECT_EQ(Store::GetInt("time-remain-sale-off-diamond", -1), 0);
+    RestartAt("2030-03-12T12:00:50");
+    EXPECT_EQ(M::timeRemainSaleOffGold, 50);
+    RestartAt("2030-03-12T11:00:30");
+    EXPECT_EQ(M::timeRemainSaleOffGold, 3670);
+}
+
+TEST_F(SaveTest, ADirectReadFallsBackOnlyForAnAbsentKey) {
+    using namespace KeyValueStoreExtension;
+    SetDictionary("map", GetDictionary("map", "Thor:5"));
+    EXPECT_EQ(GetTupleList("map", ""), (CountList{{"Thor", 5}}));
+    EXPECT_THAT(GetListString("list", ""), ElementsAre(""));
+    EXPECT_THROW(GetTupleForAutoGen("map", ""), DataError);
+}
+
+TEST_F(SaveTest, TheScreensShapeOrSizeMakesATablet) {
+    const std::tuple<Vec2, float, bool, bool> cases[] = {{{1080, 1920}, 440, false, true},
+                                                         {{1920, 1080}, 440, true, false},
+                                                         {{1920, 1080}, 96, true, true}};
+    for (const auto& [size, dpi, isTablet, isTabletScreen] : cases) {
+        Screen::SetSize(size);
+        Screen::SetDpi(dpi);
+        EXPECT_EQ(M::IsTablet(), isTablet) << size.x << " at " << dpi;
+        EXPECT_EQ(M::IsTabletScreen(), isTabletScreen) << size.x << " at " << dpi;
+    }
 }
 
 } // namespace
