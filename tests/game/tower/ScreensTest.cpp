@@ -47,7 +47,7 @@ TEST_F(TowerScreens, ABonusLevelChangesTheSkyEvenWhenReplayed) {
     }
 }
 
-TEST_F(TowerScreens, TheWinScreenCanBeHurried) {
+TEST_F(TowerScreens, TheWinScreenCanBeHurriedAndDressed) {
     MainModel::totalGold = 0;
     Start(3);
     GameController::onEarnGold.Raise(7);
@@ -58,6 +58,11 @@ TEST_F(TowerScreens, TheWinScreenCanBeHurried) {
     screen.Require<WinUI>().FindHandler("ShowNextButtonTutorial")({});
     EXPECT_THAT(Reach::Texts(), Contains(std::to_string(MainModel::LevelBeingPlayed().gold + 7)));
     EXPECT_TRUE(screen.At("btn-next").IsActive());
+
+    Rig& character = screen.At("character").Require<Rig>();
+    const Vec2 plain = character.Bounds().Size();
+    GameController::onUseFreeSkin.Raise("sword_15");
+    EXPECT_NE(character.Bounds().Size(), plain);
 }
 
 TEST_F(TowerScreens, TheSeventhLevelAsksForARatingUnlessOneWasGiven) {

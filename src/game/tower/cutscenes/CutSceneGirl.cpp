@@ -54,7 +54,8 @@ void CutSceneGirl::QuitPlayingCutScene() {
 }
 
 void CutSceneGirl::OnBuildScene() {
-    for (const CastleConfig& castle : Begin("level-config/level-cut-scene-girl").castles)
+    TowerModel::UpdateLevelCutSceneConfig(Begin("level-config/level-cut-scene-girl"));
+    for (const CastleConfig& castle : TowerModel::levelCutSceneConfig.castles)
         BuildCastleRed(castle, 0);
     ShowEnemis(false);
     _girl = &AssetMapObjectManager::GetMapObject(ObjectType::BossGirl, *_game)

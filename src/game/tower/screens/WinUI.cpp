@@ -80,6 +80,7 @@ void WinUI::Describe(Fields& fields) {
 
 void WinUI::OnCreated() {
     Listen(GameController::onBonusGold, &WinUI::BonusGold);
+    Listen(GameController::onUseFreeSkin, &WinUI::ChangeSkin);
     Listen(GameController::onUpdateBonusGoldWatchAds, &WinUI::UpdateBonusGoldWatchAds);
 }
 
