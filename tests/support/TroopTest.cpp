@@ -5,10 +5,19 @@
 #include "engine/scene/World.h"
 #include "game/battle/projectiles/Arrow.h"
 #include "game/battle/unit/UnitView.h"
+#include "game/config/UnitClasses.h"
 
 #include <map>
 
 namespace vex {
+
+std::vector<UnitClass> TroopTest::AllTroops() {
+    std::vector<UnitClass> all;
+    for (const Rarity rarity : {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary})
+        for (const UnitClass troop : UnitRarityPools::PoolOf(rarity))
+            all.push_back(troop);
+    return all;
+}
 
 Unit& TroopTest::PlaceTroop(std::string_view name, Team team, Vec2 at, int damage, int health) {
     return Place("units/" + std::string(name), team, at, {.health = health, .damage = damage});

@@ -13,6 +13,7 @@ protected:
     /// Longer than a stun, a pause between attacks and a hesitation together.
     static constexpr float kLongestIdle = 5;
 
+    static std::vector<UnitClass> AllTroops();
     /// `name` is that of a template under "units/".
     static Unit& PlaceTroop(std::string_view name, Team team, Vec2 at, int damage = 100,
                             int health = kHealth);

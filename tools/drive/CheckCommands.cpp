@@ -39,6 +39,10 @@ void Until(Call& call) {
 void LookAround(Call& call) {
     call.driver.Game();
     Look::Describe(call.answer);
+    if (call.arguments == Words{"closely"})
+        Look::DescribeSights(call.answer);
+    else if (!call.arguments.empty())
+        Fail("usage: look [closely]");
 }
 
 void Forget(Call& call) {
@@ -47,7 +51,7 @@ void Forget(Call& call) {
 }
 
 [[maybe_unused]] const bool kAdded = AddCommands({
-    {"look", LookAround},
+    {"look [closely]", LookAround},
     {"expect CONDITION...", [](Call& call) { Await(call.driver, call.arguments, 0); }},
     {"until CONDITION... [SECONDS]", Until},
     {"expect-error TEXT", [](Call& call) { call.driver.errors.Expect(call.arguments[0]); }},

@@ -1,6 +1,9 @@
 #include "drive/Look.h"
 
+#include "engine/animation/Rig.h"
 #include "engine/core/Text.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Reach.h"
 
@@ -11,6 +14,16 @@ namespace {
 
 Json ListOf(const Words& texts) {
     return Json::Array({texts.begin(), texts.end()});
+}
+
+/// A label's text, or the name of an image's sprite or of a rig; else nothing.
+std::string SubjectOf(const Graphic& graphic) {
+    if (const auto* label = dynamic_cast<const Label*>(&graphic))
+        return label->PlainText();
+    if (const auto* rig = dynamic_cast<const Rig*>(&graphic))
+        return rig->Data().Name();
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    return image && image->sprite ? image->sprite.Name() : "";
 }
 
 } // namespace
@@ -36,6 +49,13 @@ void Describe(Json& answer) {
                                          {"handler", control.handler},
                                          {"x", static_cast<int>(control.pixel.x)},
                                          {"y", static_cast<int>(control.pixel.y)}}));
+}
+
+void DescribeSights(Json& answer) {
+    std::vector<Json>& sights = answer.Set("sights", Json::Array()).Items();
+    for (const Graphic* graphic : Reach::Graphics())
+        if (const std::string subject = SubjectOf(*graphic); !subject.empty())
+            sights.push_back(Json::Object({{"path", graphic->Self().Path()}, {"shows", subject}}));
 }
 
 std::string Summary() {

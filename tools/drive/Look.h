@@ -9,7 +9,9 @@ namespace vex::Look {
 Words Popups();
 /// Sets "scene", "popups", "texts" and "controls".
 void Describe(Json& answer);
-/// The same on one line, for a failure's message.
+/// Sets "sights": the path of every visible text, picture and figure, and what it shows.
+void DescribeSights(Json& answer);
+/// What `Describe` tells, on one line, for a failure's message.
 std::string Summary();
 
 } // namespace vex::Look

@@ -24,10 +24,10 @@ std::vector<Vec2> SamplePoints(const Node& node) {
     return points;
 }
 
-/// A pixel over `area` or anything below it whose topmost target passes `accepts`.
-std::optional<Vec2> FindPixel(const PointerTargets& targets, const Node& area,
+/// A pixel over one of these nodes whose topmost target passes `accepts`.
+std::optional<Vec2> FindPixel(const PointerTargets& targets, const auto& nodes,
                               const std::function<bool(Node&)>& accepts) {
-    for (const Node* node : area.Subtree()) {
+    for (const Node* node : nodes) {
         if (!node->IsActive())
             continue;
         for (const Vec2& point : SamplePoints(*node)) {
@@ -59,9 +59,9 @@ std::string HandlerOf(const Node& node) {
     return name;
 }
 
-bool IsSeen(const Label& label) {
-    const Node& node = label.Self();
-    if (!label.IsEnabled() || label.GetColor().a <= 0 || node.ToWorld().Determinant() == 0)
+bool IsSeen(const Graphic& graphic) {
+    const Node& node = graphic.Self();
+    if (!graphic.IsEnabled() || graphic.GetColor().a <= 0 || node.ToWorld().Determinant() == 0)
         return false;
     for (const Node* above = &node; above; above = above->Parent())
         if (const Group* group = above->Get<Group>();
@@ -84,7 +84,11 @@ std::vector<Control> Controls() {
         if (handler.empty() || !PointerTargets::IsInteractable(*node))
             continue;
         const auto reaches = [&](Node& hit) { return &hit == node || PressTaker(hit) == node; };
-        if (const std::optional<Vec2> pixel = FindPixel(targets, *node, reaches))
+        // Only its targets can be hit; trying all that it shows is slow when a popup covers it.
+        std::vector<const Node*> parts;
+        std::ranges::copy_if(targets.All(), std::back_inserter(parts),
+                             [&](const Node* target) { return target->IsWithin(*node); });
+        if (const std::optional<Vec2> pixel = FindPixel(targets, parts, reaches))
             controls.push_back({node, std::move(handler), *pixel});
     }
     return controls;
@@ -97,12 +101,20 @@ std::optional<Vec2> PixelOf(const Node& node) {
     const auto itself = [&](Node& hit) { return &hit == &node; };
     const auto inside = [&](Node& hit) { return hit.IsWithin(node); };
     const auto around = [&](Node& hit) { return node.IsWithin(hit) && PressTaker(hit); };
-    if (const std::optional<Vec2> pixel = FindPixel(targets, node, itself))
+    if (const std::optional<Vec2> pixel = FindPixel(targets, node.Subtree(), itself))
         return pixel;
-    if (const std::optional<Vec2> pixel = FindPixel(targets, node, inside))
+    if (const std::optional<Vec2> pixel = FindPixel(targets, node.Subtree(), inside))
         return pixel;
     return std::ranges::count(targets.All(), &node) ? std::nullopt
-                                                    : FindPixel(targets, node, around);
+                                                    : FindPixel(targets, node.Subtree(), around);
+}
+
+std::vector<const Graphic*> Graphics() {
+    std::vector<const Graphic*> graphics;
+    for (const Node* node : NodesInDrawOrder())
+        if (const Graphic* graphic = node->Get<Graphic>(); graphic && IsSeen(*graphic))
+            graphics.push_back(graphic);
+    return graphics;
 }
 
 std::vector<std::string> Texts() {

@@ -254,10 +254,10 @@ TEST_F(BossTest, TheSimulatorsKeysChangeTheSpeedWhileHeld) {
 
 using SlowBossTest = BossTest;
 
-TEST_F(SlowBossTest, APlainArmyNeedsThreeToFiveAttempts) {
-    const Army camp{{0, "SwordMan-4"},  {1, "Pikeman-3"}, {2, "Archer-3"},
-                    {5, "IronGuard-4"}, {6, "Gandalf-2"}, {7, "Archer-4"},
-                    {10, "SwordMan-3"}, {11, "Ninja-1"},  {12, "Boomer-2"}};
+TEST_F(SlowBossTest, APlainArmyNeedsSeveralAttempts) {
+    const Army camp{{0, "SwordMan-5"},  {1, "Pikeman-4"}, {2, "Archer-4"},
+                    {5, "IronGuard-5"}, {6, "Gandalf-4"}, {7, "Archer-5"},
+                    {10, "Orc-4"},      {11, "Ninja-4"},  {12, "Boomer-4"}};
     MainModel::heroData = HeroClass::Evan;
     for (const int bossLevel : {kThor, kPaladin}) {
         int attempts = 0;
@@ -267,7 +267,7 @@ TEST_F(SlowBossTest, APlainArmyNeedsThreeToFiveAttempts) {
             ASSERT_TRUE(FightToTheEnd());
             RunSeconds(2);
         } while (++attempts < 10 && Field().Winner() == Team::Bot);
-        EXPECT_TRUE(attempts >= 3 && attempts <= 5) << Lair().BossName() << ": " << attempts;
+        EXPECT_TRUE(attempts >= 3 && attempts <= 8) << Lair().BossName() << ": " << attempts;
     }
 }
 

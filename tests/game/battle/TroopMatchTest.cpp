@@ -1,19 +1,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/config/UnitClasses.h"
 #include "game/hubs/GameController.h"
 #include "support/TroopTest.h"
 
 namespace vex {
 namespace {
-
-std::vector<UnitClass> AllTroops() {
-    std::vector<UnitClass> all;
-    for (const Rarity rarity : {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary})
-        for (const UnitClass troop : UnitRarityPools::PoolOf(rarity))
-            all.push_back(troop);
-    return all;
-}
 
 class SlowTroopMatches : public TroopTest {
 protected:

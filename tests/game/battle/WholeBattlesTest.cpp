@@ -92,6 +92,7 @@ TEST_F(SlowWholeBattlesTest, RandomBattlesAllEndOnceAndLeaveNoCorpse) {
 TEST_F(SlowWholeBattlesTest, TheHandMadeLevelsFallToAPlayerWhoMergesAndRecruits) {
     constexpr int kLastGentleLevel = 5;
     // What changes in the camp before each level: one recruit, merged when there is a pair.
+    // From level 6 on it takes two or three.
     const std::vector<Army> changes{
         {{0, "SwordMan-1"}, {6, "SwordMan-1"}, {10, "SwordMan-1"}},
         {{0, "SwordMan-2"}, {6, ""}},
@@ -99,11 +100,11 @@ TEST_F(SlowWholeBattlesTest, TheHandMadeLevelsFallToAPlayerWhoMergesAndRecruits)
         {{0, "SwordMan-3"}, {10, ""}},
         {{1, "Archer-2"}},
         {{5, "IronGuard-1"}},
-        {{10, "SwordMan-1"}},
-        {{6, "Pikeman-1"}},
-        {{7, "Archer-1"}},
-        {{5, "IronGuard-2"}},
-        {{10, "SwordMan-2"}},
+        {{10, "SwordMan-2"}, {6, "Pikeman-1"}},
+        {{5, "IronGuard-2"}, {6, "Pikeman-2"}, {7, "Archer-1"}},
+        {{1, "Archer-3"}, {7, ""}, {11, "Boomer-1"}},
+        {{5, "IronGuard-3"}, {7, "Archer-2"}},
+        {{0, "SwordMan-4"}, {10, "Boomer-2"}, {11, "Pikeman-1"}},
     };
     const int tries = BattleCount(10);
     Army camp;
@@ -113,6 +114,8 @@ TEST_F(SlowWholeBattlesTest, TheHandMadeLevelsFallToAPlayerWhoMergesAndRecruits)
             if (!change.second.empty())
                 camp.push_back(change);
         }
+        if (level == MainModel::heroConfig.GetHero(HeroClass::Evan).levelUnlock)
+            MainModel::heroData = HeroClass::Evan;
         EXPECT_GE(Wins(level, camp, tries), level <= kLastGentleLevel ? tries : tries / 2)
             << "level " << level;
     }

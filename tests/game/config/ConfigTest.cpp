@@ -114,15 +114,18 @@ TEST_F(ConfigTest, TowerOccupantsFindTheirTemplates) {
     EXPECT_FALSE(floor.slots[1].IsEnemy());
 }
 
-TEST_F(ShippedConfigTest, EveryMergeIsWorthMoreThanItsTwoTroops) {
+TEST_F(ShippedConfigTest, EveryMergeAboutDoublesATroop) {
+    // Early on the freed slot stays empty, so the merge alone must pay.
+    constexpr int kLastEarlyLevel = 4;
     for (const auto& [name, entry] : M::unitSystem) {
         if (!UnitRarityPools::FindRarityOf(entry.unitClass))
             continue;
         for (int level = 2; level <= GameConstant::MAX_UNIT_LEVEL; ++level) {
             const UnitGroupInfo& before = entry.unitInfos[level - 2];
             const UnitGroupInfo& after = entry.unitInfos[level - 1];
-            EXPECT_GT(after.health * after.count, 2 * before.health * before.count) << name;
-            EXPECT_GT(after.damage * after.count, 2 * before.damage * before.count) << name;
+            const double gain = level <= kLastEarlyLevel ? 2 : 1.8;
+            EXPECT_GT(after.health * after.count, gain * before.health * before.count) << name;
+            EXPECT_GT(after.damage * after.count, gain * before.damage * before.count) << name;
             const std::string group = AssetManager::UnitGroupName(entry.unitClass, level);
             EXPECT_EQ(after.count, std::isdigit(group.back()) ? group.back() - '0' : 1) << group;
         }

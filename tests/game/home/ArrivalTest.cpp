@@ -115,7 +115,7 @@ TEST_F(ArrivalTest, ALossLeadsToTheCampOnlyWithGoldForAPack) {
 
 TEST_F(ArrivalTest, EachChestLevelAfterTheFirstIsCelebratedOnce) {
     for (const auto& [level, isNew] :
-         {std::pair{9, false}, {10, true}, {11, false}, {20, true}, {20, false}}) {
+         {std::pair{9, false}, {10, true}, {11, false}, {25, true}, {25, false}}) {
         MainModel::level = level;
         EXPECT_EQ(ArrivalChecks::CelebrateChestLevel(), isNew) << level;
     }

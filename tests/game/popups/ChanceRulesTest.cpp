@@ -117,10 +117,10 @@ TEST_F(ChanceRulesTest, PacksTellTheirPriceOddsAndPity) {
         EXPECT_EQ(PackRules::CampPrice(EPIC), price);
     }
     EXPECT_EQ(PackRules::CampOddsText(EPIC), "72.5% EPIC / 12.5% LEGENDARY");
-    MainModel::level = 20;
+    MainModel::level = MainModel::recruitCampConfig.levelUnlock[2];
     EXPECT_EQ(PackRules::CampOddsText(RARE), "19% EPIC / 1% LEGENDARY");
-    MainModel::level = 19;
-    EXPECT_EQ(PackRules::CampOddsText(RARE), "65% RARE / 15% EPIC");
+    --MainModel::level;
+    EXPECT_EQ(PackRules::CampOddsText(RARE), "50% RARE / 15% EPIC");
     for (const auto& [opens, left] : {std::pair{7, 3}, {9, 1}, {10, 10}}) {
         MainModel::nTimeOpenPackSilver = opens;
         EXPECT_EQ(PackRules::OpensUntilGuarantee(RARE), left);

@@ -62,7 +62,7 @@ TEST_F(RemoteValues, TheProfileLiesOverTheShippedValues) {
             "LEVEL_UNLOCK_TROOPS": " Archer-3,Witch-12 ",
             "SET_GEM_TO_CHEST_SHOP": {"novice": {"x1": 99, "later": 1}}})");
     EXPECT_EQ(remote.levelShowInter, 9);
-    EXPECT_EQ(remote.timeRefreshBossAttempt, 72);
+    EXPECT_EQ(remote.timeShowInter, 180);
     EXPECT_FALSE(remote.isShowBanner);
     EXPECT_THAT(remote.levelsShowInterFrequency, IsEmpty());
     EXPECT_THAT(remote.levelUnlockTroops, ElementsAre(Pair("archer", 3), Pair("witch", 12)));
