@@ -11,6 +11,7 @@ from itertools import cycle
 from client import Stuck
 from gestures import Monkey
 from trial import PROFILES, Trial
+from ways import reach
 
 MOST_ACTIONS_BEFORE = 80
 LONGEST_DELAY_SECONDS = 0.05
@@ -73,5 +74,6 @@ def kill_and_load(profile, bench):
             raise Stuck(f"the save is not as at either of the last flushes in {record}")
         bench.tally.counts["kills"] += 1
         bench.tally.counts["of them within a flush"] += save != flushes[-1]
-        game.send("until not scene Loading")
+        game.wait(1)
+        reach(game, lambda screen: screen.scene != "Loading", "the first scene")
         game.wait(2)
