@@ -15,23 +15,45 @@ function(use_common_setup target)
   endif()
 endfunction()
 
-function(add_layer folder)
-  set_property(GLOBAL APPEND PROPERTY LAYER_FOLDERS ${folder})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  if(sources)
-    get_filename_component(target ${folder} NAME)
-    add_library(${target} OBJECT ${sources})
-    use_common_setup(${target})
-    set_property(GLOBAL APPEND PROPERTY LAYER_TARGETS ${target})
-  endif()
+# Compiles the sources of each folder as one, so that the headers and templates which they share are
+# dealt with once. Names private to a file must therefore differ within a folder.
+function(compile_by_folder target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  foreach(source ${ARGN})
+    file(RELATIVE_PATH path ${CMAKE_CURRENT_SOURCE_DIR} ${source})
+    get_filename_component(folder ${path} DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${folder}" group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
 endfunction()
 
-# Fails the build when a layer includes one above it.
+function(add_layer folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  get_filename_component(target ${folder} NAME)
+  add_library(${target} OBJECT ${sources})
+  use_common_setup(${target})
+  if(VEXMARCH_BY_FOLDER)
+    compile_by_folder(${target} ${sources})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY LAYER_FOLDERS ${folder})
+  set_property(GLOBAL APPEND PROPERTY LAYER_TARGETS ${target})
+endfunction()
+
+# Fails the build when a layer includes one above it, or uses what one above it defines.
 function(finish_layers)
   get_property(folders GLOBAL PROPERTY LAYER_FOLDERS)
-  add_custom_target(layer-order ALL
-    COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers.py ${folders} VERBATIM)
+  get_property(targets GLOBAL PROPERTY LAYER_TARGETS)
+  foreach(layer IN ZIP_LISTS folders targets)
+    string(APPEND listing "${layer_0};$<TARGET_OBJECTS:${layer_1}>\n")
+    list(APPEND objects $<TARGET_OBJECTS:${layer_1}>)
+  endforeach()
+  file(GENERATE OUTPUT layers.txt CONTENT "${listing}")
+  add_custom_command(OUTPUT layers.checked
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/check_layers.py layers.txt
+    COMMAND ${CMAKE_COMMAND} -E touch layers.checked
+    DEPENDS ${targets} ${objects} ${PROJECT_BINARY_DIR}/layers.txt VERBATIM)
+  add_custom_target(layer-order ALL DEPENDS layers.checked)
 endfunction()
 
 # A program that holds the whole game, and finds the assets beside itself.

@@ -1,9 +1,11 @@
 #include "app/DesktopGame.h"
 
+#include "app/FramePace.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputFeed.h"
 #include "engine/render/Screen.h"
@@ -21,7 +23,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / 60};
 
 std::string IconPath() {
     const Json sheet = Assets::LoadJson("sprites/ui/app.json");
@@ -63,9 +64,12 @@ void DesktopGame::Run() {
         Engine::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
         Log::Guarded([this] { _renderer.DrawFrame(); });
         _window.Present();
+        if (Time::Frame() == 1)
+            Log::Info("the first frame is on the screen");
 
         // Where the display paces the frames this never sleeps; lost time is not made up for.
-        due = std::max(due + kFrame, Clock::now() - kFrame / 2);
+        const std::chrono::nanoseconds frame = FrameTime(_window.RefreshRate());
+        due = std::max(due + frame, Clock::now() - frame / 2);
         std::this_thread::sleep_until(due);
     }
 }

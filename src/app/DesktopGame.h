@@ -11,7 +11,7 @@ struct SDL_WindowEvent;
 
 namespace vex {
 
-/// The game in its window, at 60 frames a second, asleep while minimised.
+/// The game in its window, at the pace of `FrameTime`, asleep while minimised.
 class DesktopGame {
 public:
     explicit DesktopGame(const std::string& scene);

@@ -3,7 +3,7 @@
 #include "engine/animation/RigData.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
@@ -49,11 +49,11 @@ TEST_F(AssetsTest, EveryRigSoundAndClipLoads) {
 }
 
 TEST_F(AssetsTest, EverySpriteHasItsPicture) {
+    constexpr float kTiny = 0.01f;
     ForEach("sprites", [](const std::string& sheet) {
         const Json index = Assets::LoadJson("sprites/" + sheet + ".json");
         for (const auto& [name, entry] : index.Members()) {
-            Sprite::Named(sheet + "/" + name);
-            EXPECT_TRUE(Assets::Exists("images/" + entry.At("image").AsText())) << name;
+            Atlas().Find(Sprite::Named(sheet + "/" + name), kTiny, 1);
         }
     });
 }

@@ -45,10 +45,10 @@ def render_missing(drawings, folder):
         _render_strip(strip, (width, height), folder)
 
 
-def baked_box(drawing, folder):
-    """The box that the drawing's file covers, after trimming."""
+def index_entry(drawing, folder):
+    """The drawing's file, its size in pixels and the box that it covers, after trimming."""
     with Image.open(folder / drawing.file) as image:
-        return json.loads(image.info["box"])
+        return {"image": drawing.file, "pixels": image.size, "box": json.loads(image.info["box"])}
 
 
 def ink_box(svg, reach):

@@ -2,7 +2,8 @@
 
 import json
 
-from images import Drawing, baked_box, ink_box, render_missing
+import textures
+from images import Drawing, index_entry, ink_box, render_missing
 
 
 class Sheet:
@@ -46,7 +47,8 @@ class Sheet:
         render_missing(self._drawings.values(), folder)
         index = {}
         for name, drawing in self._drawings.items():
-            index[name] = {"image": drawing.file, "box": baked_box(drawing, folder)}
+            textures.write_if_missing(folder / drawing.file)
+            index[name] = index_entry(drawing, folder)
             if name in self._borders:
                 index[name]["border"] = self._borders[name]
         files = {f"sprites/{self.name}.json": index}

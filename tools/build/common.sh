@@ -30,6 +30,6 @@ build() {
     shift
     mkdir -p build/assets "$folder"
     [[ -e $folder/assets ]] || ln -sfn ../build/assets "$folder/assets"
-    cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@"
+    cmake -S . -B "$folder" -G Ninja --log-level=WARNING -DVEXMARCH_BY_FOLDER=ON "$@"
     cmake --build "$folder" --parallel "$jobs"
 }

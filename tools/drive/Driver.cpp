@@ -57,6 +57,7 @@ void Driver::RunFrames(std::int64_t count) {
             Time::Resume();
         } else {
             Engine::Step();
+            onFrame.Raise();
         }
         if (Application::IsQuitting())
             Close();

@@ -5,6 +5,7 @@
 #include "drive/EventRecord.h"
 #include "drive/Script.h"
 #include "drive/Words.h"
+#include "engine/core/Event.h"
 #include "engine/core/Geometry.h"
 
 namespace vex {
@@ -43,6 +44,8 @@ public:
     /// The same when the script has more lines; else the process just ends.
     void Kill() { _next = script.HasMore() ? Next::Restart : Next::Exit; }
 
+    /// Raised after each frame of a running game.
+    Event<> onFrame;
     Script script;
     ErrorWatch errors;
     EventRecord events;

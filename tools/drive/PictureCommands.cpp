@@ -2,10 +2,8 @@
 
 #include "drive/Commands.h"
 #include "drive/Failure.h"
+#include "drive/Stage.h"
 #include "engine/Engine.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,19 +17,6 @@ constexpr int kMaxStripFrames = 64;
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-struct Stage {
-    int width = static_cast<int>(Screen::Size().x);
-    int height = static_cast<int>(Screen::Size().y);
-    Window window{Window::Kind::Offscreen, "", width, height};
-    Renderer renderer{window.Target()};
-};
-
-/// Opened by the first picture and never closed: the graphics library does not unload cleanly.
-Stage& TheStage() {
-    static Stage& stage = *new Stage;
-    return stage;
-}
-
 Surface MakeSurface(int width, int height) {
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888),
                     SDL_FreeSurface);
@@ -41,7 +26,7 @@ Surface MakeSurface(int width, int height) {
 }
 
 void DrawInto(SDL_Surface& sheet, const SDL_Rect& cell) {
-    Stage& stage = TheStage();
+    Stage& stage = Stage::Get();
     const Surface frame = MakeSurface(stage.width, stage.height);
     stage.renderer.DrawFrame();
     if (SDL_RenderReadPixels(stage.window.Target(), nullptr, frame->format->format, frame->pixels,
@@ -52,7 +37,7 @@ void DrawInto(SDL_Surface& sheet, const SDL_Rect& cell) {
 
 void Shot(Call& call) {
     call.driver.Game();
-    TheStage().renderer.SaveScreenshot(call.arguments[0]);
+    Stage::Get().renderer.SaveScreenshot(call.arguments[0]);
 }
 
 void Strip(Call& call) {
@@ -60,8 +45,8 @@ void Strip(Call& call) {
     if (count < 2 || count > kMaxStripFrames)
         Fail("a strip has 2 to {} frames", kMaxStripFrames);
     const double stride = SecondsOf(call.arguments[2]) / Engine::kFrameSeconds / (count - 1);
-    const int width = TheStage().width / 2 + kStripGap;
-    const int height = TheStage().height / 2 + kStripGap;
+    const int width = Stage::Get().width / 2 + kStripGap;
+    const int height = Stage::Get().height / 2 + kStripGap;
     const int columns = std::min(count, kStripColumns);
     const int rows = (count + columns - 1) / columns;
     const Surface sheet = MakeSurface(columns * width - kStripGap, rows * height - kStripGap);

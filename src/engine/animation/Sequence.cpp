@@ -6,7 +6,7 @@ namespace vex {
 namespace {
 
 /// Keeps a part that starts as another ends from missing its frame by a rounding.
-constexpr double kSlack = 1e-6;
+constexpr double kPlaceSlack = 1e-6;
 
 struct SequenceRun : TweenRun {
     struct Part {
@@ -21,7 +21,7 @@ struct SequenceRun : TweenRun {
         // By index, as a callback may add parts. One that restarts the sequence ends the walk.
         for (std::size_t i = 0; i < parts.size() && IsAlive() && shownTime == time; ++i) {
             const Part part = parts[forward ? i : parts.size() - 1 - i];
-            if (time + kSlack < part.at)
+            if (time + kPlaceSlack < part.at)
                 part.run->Rewind();
             else
                 part.run->Seek(t >= 1 ? part.run->Length() : time - part.at);

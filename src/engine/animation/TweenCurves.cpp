@@ -15,11 +15,11 @@ struct Track {
     void (*set)(Node&, Vec2);
 };
 
-constexpr Track kWorld{[](const Node& node) { return node.Position(); },
+constexpr Track kWorldTrack{[](const Node& node) { return node.Position(); },
                        [](Node& node, Vec2 value) { node.SetPosition(value); }};
-constexpr Track kLocal{[](const Node& node) { return node.LocalPosition(); },
+constexpr Track kLocalTrack{[](const Node& node) { return node.LocalPosition(); },
                        [](Node& node, Vec2 value) { node.SetLocalPosition(value); }};
-constexpr Track kScale{[](const Node& node) { return node.Scale(); },
+constexpr Track kScaleTrack{[](const Node& node) { return node.Scale(); },
                        [](Node& node, Vec2 value) { node.SetScale(value); }};
 constexpr Track kRotation{[](const Node& node) { return Vec2(node.Rotation(), 0); },
                           [](Node& node, Vec2 value) { node.SetRotation(value.x); }};
@@ -154,25 +154,25 @@ Tween StartShake(Node* node, Track track, Vec2 strength, float seconds, Shake sh
 } // namespace
 
 Tween Tween::Jump(NodeTarget node, Vec2 to, float height, int jumps, float seconds) {
-    return StartJump(node.object, kWorld, to, height, jumps, seconds);
+    return StartJump(node.object, kWorldTrack, to, height, jumps, seconds);
 }
 
 Tween Tween::JumpLocal(NodeTarget node, Vec2 to, float height, int jumps, float seconds) {
-    return StartJump(node.object, kLocal, to, height, jumps, seconds);
+    return StartJump(node.object, kLocalTrack, to, height, jumps, seconds);
 }
 
 Tween Tween::Path(NodeTarget node, std::vector<Vec2> points, float seconds) {
     auto run = std::make_shared<PathRun>();
     run->points = std::move(points);
-    return Follow(std::move(run), node.object, kWorld, seconds);
+    return Follow(std::move(run), node.object, kWorldTrack, seconds);
 }
 
 Tween Tween::PunchPosition(NodeTarget node, Vec2 by, float seconds, int vibrato, float elasticity) {
-    return StartPunch(node.object, kLocal, by, seconds, vibrato, elasticity);
+    return StartPunch(node.object, kLocalTrack, by, seconds, vibrato, elasticity);
 }
 
 Tween Tween::PunchScale(NodeTarget node, Vec2 by, float seconds, int vibrato, float elasticity) {
-    return StartPunch(node.object, kScale, by, seconds, vibrato, elasticity);
+    return StartPunch(node.object, kScaleTrack, by, seconds, vibrato, elasticity);
 }
 
 Tween Tween::PunchRotation(NodeTarget node, float degrees, float seconds, int vibrato,
@@ -181,7 +181,7 @@ Tween Tween::PunchRotation(NodeTarget node, float degrees, float seconds, int vi
 }
 
 Tween Tween::ShakePosition(NodeTarget node, Vec2 strength, float seconds, Shake shake) {
-    return StartShake(node.object, kLocal, strength, seconds, shake);
+    return StartShake(node.object, kLocalTrack, strength, seconds, shake);
 }
 
 Tween Tween::ShakeRotation(NodeTarget node, float degrees, float seconds, Shake shake) {

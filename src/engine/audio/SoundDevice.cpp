@@ -4,14 +4,31 @@
 
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vex {
+namespace {
+
+/// Without a sound card, the sound systems that OpenAL tries fill standard error with complaints.
+ALCdevice* OpenQuietly() {
+    const int console = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(console, STDERR_FILENO);
+    close(nowhere);
+    close(console);
+    return device;
+}
+
+} // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
     // The limiter keeps a field full of blows from clipping.
     constexpr ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     std::unique_ptr<SoundDevice> output(new SoundDevice);
-    output->_device = alcOpenDevice(nullptr);
+    output->_device = OpenQuietly();
     if (output->_device)
         output->_context = alcCreateContext(output->_device, attributes);
     if (!output->_context || !alcMakeContextCurrent(output->_context))

@@ -4,10 +4,10 @@
 
 /// Lets the driver and tests set a variable by name. Write it once, at namespace scope of a source
 /// file, after the variable: `VEX_FLAG("ads.failLoads", failLoads);`
-#define VEX_FLAG(name, variable) VEX_FLAG_AT(name, variable, __LINE__)
-#define VEX_FLAG_AT(name, variable, line) VEX_FLAG_NUMBERED(name, variable, line)
-#define VEX_FLAG_NUMBERED(name, variable, line)                                                    \
-    [[maybe_unused]] static const bool kFlag##line = ::vex::Flags::Register(name, variable)
+#define VEX_FLAG(name, variable) VEX_FLAG_AT(name, variable, __COUNTER__)
+#define VEX_FLAG_AT(name, variable, number) VEX_FLAG_NUMBERED(name, variable, number)
+#define VEX_FLAG_NUMBERED(name, variable, number)                                                    \
+    [[maybe_unused]] static const bool kFlag##number = ::vex::Flags::Register(name, variable)
 
 /// Developer switches, which may change at any time of a run. A player cannot reach them.
 namespace vex::Flags {

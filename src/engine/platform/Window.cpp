@@ -77,6 +77,12 @@ float Window::Dpi() const {
     return usual * ToPixels(1, 1).x;
 }
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode);
+    return mode.refresh_rate;
+}
+
 void Window::SetIcon(const std::string& pngPath) {
     if (SDL_Surface* icon = IMG_Load(pngPath.c_str())) {
         SDL_SetWindowIcon(_window.get(), icon);

@@ -22,6 +22,8 @@ public:
     Vec2 PixelSize() const;
     Vec2 ToPixels(int x, int y) const;
     float Dpi() const;
+    /// How often a second its display shows a new picture; 0 when that is unknown.
+    int RefreshRate() const;
     void SetIcon(const std::string& pngPath);
     void ToggleFullScreen();
 

@@ -19,8 +19,8 @@ constexpr float kMostTexelsPerPixel = 1.7f;
 constexpr int kFullSaturation = 6;
 constexpr int kGlyphSizes[] = {10, 13, 16, 20, 26, 32, 40, 52, 64, 84, 108, 144, 192, 256};
 
-int LevelFor(int width, const SpriteData& sprite, float scale, int levels) {
-    float texelsPerPixel = width / (sprite.box.Size().x * scale);
+int LevelFor(const SpriteData& sprite, float scale, int levels) {
+    float texelsPerPixel = sprite.width / (sprite.box.Size().x * scale);
     int level = 0;
     for (; texelsPerPixel > kMostTexelsPerPixel && level + 1 < levels; ++level)
         texelsPerPixel /= 2;
@@ -38,18 +38,13 @@ AtlasRegion Atlas::Find(Sprite sprite, float scale, float intensity) {
     const SpriteData& data = sprite.Data();
     if (data.imageNumber >= std::ssize(_pictures))
         _pictures.resize(data.imageNumber + 1);
-    Picture& picture = _pictures[data.imageNumber];
     const int saturation =
         static_cast<int>(std::clamp(intensity, 0.0f, 1.0f) * kFullSaturation + 0.5f);
-    if (picture.width < 0)
-        return {};
-    if (picture.width > 0) {
-        const AtlasRegion& region =
-            Slot(data, LevelFor(picture.width, data, scale, kLevels), saturation);
-        if (region.page >= 0)
-            return region;
-    }
-    return AddSprite(data, picture, scale, saturation);
+    const int level = LevelFor(data, scale, kLevels);
+    AtlasRegion& region = Slot(data, level, saturation);
+    if (region.page < 0 && !_pictures[data.imageNumber].unreadable)
+        region = AddSprite(data, level, saturation);
+    return region;
 }
 
 AtlasRegion& Atlas::Slot(const SpriteData& sprite, int level, int saturation) {
@@ -58,24 +53,17 @@ AtlasRegion& Atlas::Slot(const SpriteData& sprite, int level, int saturation) {
     return _greyed[(sprite.imageNumber * kLevels + level) * kFullSaturation + saturation];
 }
 
-AtlasRegion Atlas::AddSprite(const SpriteData& sprite, Picture& picture, float scale,
-                             int saturation) {
-    Pixels pixels;
+AtlasRegion Atlas::AddSprite(const SpriteData& sprite, int level, int saturation) {
     try {
-        pixels = Pixels::Load(sprite.image);
+        Pixels pixels = Pixels::Load(sprite.texture, sprite.width, sprite.height, level);
+        if (saturation < kFullSaturation)
+            pixels.Desaturate(saturation / float{kFullSaturation});
+        return Place(std::move(pixels), Vec2(sprite.width, sprite.height) / Vec2(1 << level));
     } catch (const DataError& fault) {
         Log::Error("sprite {}: {}", sprite.name, fault.what());
-        picture.width = -1;
+        _pictures[sprite.imageNumber].unreadable = true;
         return {};
     }
-    picture.width = pixels.width;
-    const int level = LevelFor(picture.width, sprite, scale, kLevels);
-    const Vec2 size = Vec2(pixels.width, pixels.height) / static_cast<float>(1 << level);
-    for (int i = 0; i < level; ++i)
-        pixels = pixels.Halved();
-    if (saturation < kFullSaturation)
-        pixels.Desaturate(saturation / float{kFullSaturation});
-    return Slot(sprite, level, saturation) = Place(pixels, size);
 }
 
 const Atlas::Glyph& Atlas::FindGlyph(char32_t letter, float size, bool outline) {
@@ -94,21 +82,21 @@ const Atlas::Glyph& Atlas::FindGlyph(char32_t letter, float size, bool outline) 
     return entry->second;
 }
 
-AtlasRegion Atlas::Place(const Pixels& pixels, Vec2 size) {
-    Upload upload{.pixels = pixels.Padded()};
-    const int width = upload.pixels.width;
-    const int height = upload.pixels.height;
-    if (std::max(width, height) > kLongestShared) {
-        upload.page = static_cast<int>(_pages.size());
-        _pages.push_back({width, height});
+AtlasRegion Atlas::Place(Pixels pixels, Vec2 size) {
+    Upload upload;
+    Vec2 corner;
+    if (std::max(pixels.width, pixels.height) > kLongestShared) {
+        _pages.push_back({pixels.width, pixels.height});
+        upload = {static_cast<int>(_pages.size()) - 1, 0, 0, std::move(pixels)};
     } else {
-        Shelf& shelf = ShelfFor(width, height);
-        upload.page = shelf.page;
-        upload.x = std::exchange(shelf.used, shelf.used + width);
-        upload.y = shelf.y;
+        pixels = pixels.Padded();
+        Shelf& shelf = ShelfFor(pixels.width, pixels.height);
+        const int left = std::exchange(shelf.used, shelf.used + pixels.width);
+        upload = {shelf.page, left, shelf.y, std::move(pixels)};
+        corner = Vec2(left + 1, shelf.y + 1);
     }
     const Vec2 pageSize(_pages[upload.page].width, _pages[upload.page].height);
-    const AtlasRegion region{upload.page, Vec2(upload.x + 1, upload.y + 1 + size.y) / pageSize,
+    const AtlasRegion region{upload.page, (corner + Vec2{0, size.y}) / pageSize,
                              Vec2{size.x, -size.y} / pageSize};
     _uploads.push_back(std::move(upload));
     return region;

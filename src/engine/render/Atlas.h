@@ -54,8 +54,7 @@ private:
     static constexpr int kLevels = 4;
 
     struct Picture {
-        /// In pixels at full size; 0 until it is read, and negative if that failed.
-        int width = 0;
+        bool unreadable = false;
         std::array<AtlasRegion, kLevels> levels;
     };
 
@@ -67,10 +66,10 @@ private:
         int used = 0;
     };
 
-    AtlasRegion AddSprite(const SpriteData& sprite, Picture& picture, float scale, int saturation);
+    AtlasRegion AddSprite(const SpriteData& sprite, int level, int saturation);
     AtlasRegion& Slot(const SpriteData& sprite, int level, int saturation);
     /// `size` is how much of `pixels`, from the upper left, the picture takes.
-    AtlasRegion Place(const Pixels& pixels, Vec2 size);
+    AtlasRegion Place(Pixels pixels, Vec2 size);
     Shelf& ShelfFor(int width, int height);
 
     std::vector<Page> _pages;

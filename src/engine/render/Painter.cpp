@@ -88,6 +88,9 @@ void Painter::Glyph(char32_t letter, Vec2 pen, float size, bool outline, Color c
     const float pixels = size * ScaleOf(_toScreen);
     if (letter <= U' ' || pixels < 1)
         return;
+    // Neighbours' outlines overlap, and would show as dark spots unless they fade first.
+    if (outline)
+        color.a *= std::min(_setup.tint.a * _setup.alpha, 1.0f);
     const Atlas::Glyph& glyph = _atlas.FindGlyph(letter, pixels, outline);
     EmitQuad(glyph.region, _toScreen, {pen + glyph.area.min * size, pen + glyph.area.max * size},
              kWholeSprite, color);

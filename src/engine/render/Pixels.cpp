@@ -2,53 +2,41 @@
 
 #include "engine/core/Assets.h"
 
-#include <SDL_image.h>
-#include <fmt/core.h>
+#include <zstd.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace vex {
 
 Pixels::Pixels(int columns, int rows, Rgba fill)
     : width(columns), height(rows), data(static_cast<std::size_t>(columns) * rows, fill) {}
 
-Pixels Pixels::Load(const std::string& path) {
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    Surface surface(IMG_Load(Assets::PathOf(path).c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
-        throw DataError(fmt::format("{}: {}", path, SDL_GetError()));
-    Pixels pixels(surface->w, surface->h);
-    for (int y = 0; y < pixels.height; ++y) {
-        const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        auto* to = pixels.At(0, y).data();
-        for (int i = 0; i < pixels.width * 4; ++i)
-            to[i] = i % 4 == 3 ? from[i] : (from[i] * from[i | 3] + 127) / 255;
+Pixels Pixels::Load(const std::string& path, int columns, int rows, int level) {
+    const auto checked = [&](std::size_t bytes) {
+        if (ZSTD_isError(bytes))
+            throw DataError(ZSTD_getErrorName(bytes)).Within(path);
+        return bytes;
+    };
+    const auto firstFrame = [&](std::string_view frames) {
+        return frames.substr(0, checked(ZSTD_findFrameCompressedSize(frames.data(), frames.size())));
+    };
+    const std::string file = Assets::LoadText(path);
+    std::string_view frames = file;
+    for (int i = 0; i < level; ++i) {
+        frames.remove_prefix(firstFrame(frames).size());
+        columns = (columns + 1) / 2;
+        rows = (rows + 1) / 2;
     }
+    const std::string_view frame = firstFrame(frames);
+    Pixels pixels(columns, rows);
+    const std::size_t bytes = pixels.data.size() * sizeof(Rgba);
+    if (checked(ZSTD_decompress(pixels.data.data(), bytes, frame.data(), frame.size())) != bytes)
+        throw DataError("is not of the size that its sheet gives").Within(path);
     return pixels;
 }
 
 const Rgba& Pixels::Clamped(int x, int y) const {
     return At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
-}
-
-Pixels Pixels::Halved() const {
-    Pixels half((width + 1) / 2, (height + 1) / 2);
-    for (int y = 0; y < half.height; ++y) {
-        const Rgba* upper = &At(0, 2 * y);
-        const Rgba* lower = &Clamped(0, 2 * y + 1);
-        Rgba* row = &half.At(0, y);
-        for (int x = 0; x < half.width; ++x) {
-            const int left = 2 * x;
-            const int right = std::min(left + 1, width - 1);
-            for (int c = 0; c < 4; ++c)
-                row[x][c] =
-                    (upper[left][c] + upper[right][c] + lower[left][c] + lower[right][c] + 2) / 4;
-        }
-    }
-    return half;
 }
 
 Pixels Pixels::Padded() const {

@@ -18,16 +18,15 @@ struct Pixels {
 
     Pixels() = default;
     Pixels(int columns, int rows, Rgba fill = {});
-    /// Reads a PNG among the assets. Throws `DataError` when it is missing or malformed.
-    static Pixels Load(const std::string& path);
+    /// Reads a baked texture whose picture is `columns` by `rows`, halved `level` times and rounded
+    /// up. Throws `DataError` when it is missing or malformed.
+    static Pixels Load(const std::string& path, int columns, int rows, int level);
 
     Rgba& At(int x, int y) { return data[y * width + x]; }
     const Rgba& At(int x, int y) const { return data[y * width + x]; }
     /// Beyond an edge, the nearest pixel.
     const Rgba& Clamped(int x, int y) const;
 
-    /// Half as wide and high, rounded up; each pixel is the mean of four.
-    Pixels Halved() const;
     /// With its edge repeated once all around, so that filtering never reads a neighbour.
     Pixels Padded() const;
     /// Moves the colours towards grey: 1 keeps them and 0 leaves none.

@@ -25,6 +25,7 @@ public:
 
     /// The latest frame.
     const DrawList& List() const { return _list; }
+    std::size_t TextureBytes() const { return _atlas.Bytes(); }
     SDL_Texture* TextureOf(int page) const { return _textures.at(page); }
 
 private:

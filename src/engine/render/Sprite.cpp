@@ -13,11 +13,13 @@ namespace {
 
 struct IndexEntry {
     std::string image;
+    std::array<int, 2> pixels{};
     std::array<float, 4> box{};
     std::array<float, 4> border{};
 
     void Describe(Fields& fields) {
         fields("image", image);
+        fields("pixels", pixels);
         fields("box", box);
         fields("border", border);
     }
@@ -56,8 +58,11 @@ private:
         const auto [x, y, width, height] = entry.box;
         const auto [left, top, right, bottom] = entry.border;
         const int number = _images.try_emplace(entry.image, _images.size()).first->second;
+        const std::string stem = entry.image.substr(0, entry.image.rfind('.'));
         _sprites[name] = {.name = name,
-                          .image = "images/" + entry.image,
+                          .texture = fmt::format("images/{}.texture", stem),
+.width = entry.pixels[0],
+.height = entry.pixels[1],
                           .imageNumber = number,
                           .box = {{x, -y - height}, {x + width, -y}},
                           .borderMin = {left, bottom},

@@ -9,8 +9,10 @@ namespace vex {
 /// What the bake's index says of one sprite.
 struct SpriteData {
     std::string name;
-    /// The image's path among the assets.
-    std::string image;
+    /// The texture file's path among the assets, and its full size in pixels.
+    std::string texture;
+    int width = 0;
+    int height = 0;
     /// Counts the different images from 0; sprites that look the same share a number.
     int imageNumber = 0;
     Rect box;

@@ -9,7 +9,7 @@ namespace vex {
 
 namespace {
 
-void Pay(int price, CurrencyUnit currency, const std::string& item, CostCenterSinkType type) {
+void PayPrice(int price, CurrencyUnit currency, const std::string& item, CostCenterSinkType type) {
     if (currency == CurrencyUnit::Gold)
         MainController::SpendMoney(price, 0, item, type);
     else if (currency == CurrencyUnit::Diamond)
@@ -48,7 +48,7 @@ void MainController::OpenMoneyTreasure(int value, bool isGold) {
 
 void MainController::BuyUnitPack(UnitPack* pack, std::string_view type, int price,
                                  CurrencyUnit currency) {
-    Pay(price, currency, "pack_" + ToLower(type), CostCenterSinkType::buy_pack);
+    PayPrice(price, currency, "pack_" + ToLower(type), CostCenterSinkType::buy_pack);
     onBuyUnitPack.Raise(pack);
     CountRecruit();
     MainModel::SaveGame();
@@ -56,7 +56,7 @@ void MainController::BuyUnitPack(UnitPack* pack, std::string_view type, int pric
 
 void MainController::BuyFastUnitPack(MixUnitPack* pack, std::string_view type, int price,
                                      CurrencyUnit currency) {
-    Pay(price, currency, "fast_pack_" + ToLower(type), CostCenterSinkType::buy_pack);
+    PayPrice(price, currency, "fast_pack_" + ToLower(type), CostCenterSinkType::buy_pack);
     onBuyFastUnitPack.Raise(pack);
     CountRecruit();
     MainModel::SaveGame();
@@ -88,7 +88,7 @@ void MainController::GetFreeTroopInShop() {
 }
 
 void MainController::BuyItemOffer(int price, CurrencyUnit currency, const UnitGroupInfo* troop) {
-    Pay(price, currency, "item_offer", CostCenterSinkType::buy_shop_item);
+    PayPrice(price, currency, "item_offer", CostCenterSinkType::buy_shop_item);
     HitReward(RewardConfig::OfTroop(troop), "item_offer",
               currency == CurrencyUnit::Gold ? CostCenterSourceType::exchange_gold
                                              : CostCenterSourceType::exchange_diamond);

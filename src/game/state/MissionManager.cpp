@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kProgressCap = 2'000'000'000;
 
-void VisitSavedFields(const auto& field) {
+void VisitMissionFields(const auto& field) {
     using M = MissionManager;
     field(PLAYER_PREF_LOGIN_INDEX, M::loginIndex, -1);
     field(PLAYER_PREF_MISSION_LEVEL, M::missionLevel, 0);
@@ -46,13 +46,13 @@ bool LacksPassReward(const NumberList& received) {
 } // namespace
 
 void MissionManager::LoadData() {
-    VisitSavedFields(SaveReader());
+    VisitMissionFields(SaveReader());
     missionLevel = std::clamp(missionLevel, 0, MAX_LEVEL_MISSION);
     CheckResetMission();
 }
 
 void MissionManager::SaveData() {
-    VisitSavedFields(SaveWriter());
+    VisitMissionFields(SaveWriter());
 }
 
 void MissionManager::CheckResetMission() {

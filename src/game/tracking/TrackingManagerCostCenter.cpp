@@ -8,7 +8,7 @@
 namespace vex::TrackingManager {
 namespace {
 
-void Send(const std::string& name, const std::string& playMode, int level,
+void SendToCostCenter(const std::string& name, const std::string& playMode, int level,
           EventParameters parameters = {}) {
     parameters.insert(parameters.begin(),
                       {{"play_mode", playMode}, {"level", std::to_string(level)}});
@@ -16,7 +16,7 @@ void Send(const std::string& name, const std::string& playMode, int level,
 }
 
 void SendLevelEnd(const std::string& playMode, int level, bool success, const std::string& reason) {
-    Send("level_end", playMode, level,
+    SendToCostCenter("level_end", playMode, level,
          {{"success", success ? "true" : "false"}, {"reason", reason}, {"ad_duration", "0"}});
 }
 
@@ -28,7 +28,7 @@ int BalanceOf(const std::string& currency) {
 
 void SendResource(const std::string& event, const std::string& currency, double amount,
                   const std::string& item, const std::string& itemType) {
-    Send(event, PlayMode(), MainModel::level,
+    SendToCostCenter(event, PlayMode(), MainModel::level,
          {{"name", currency},
           {"amount", fmt::format("{}", amount)},
           {"balance", std::to_string(BalanceOf(currency))},
@@ -44,7 +44,7 @@ std::string PlayMode() {
 }
 
 void TrackingLevelStartCostCenter(const std::string& playMode, int level) {
-    Send("level_start", playMode, level);
+    SendToCostCenter("level_start", playMode, level);
 }
 
 void LevelEndCompleteCostCenter(const std::string& playMode, int level) {
@@ -67,7 +67,7 @@ void ResourceSinkCostCenter(const std::string& name, double amount, const std::s
 
 void AdRevenueCostCenter(const std::string& playMode, int level, const std::string& placement,
                          const AdInfo& adInfo) {
-    Send("ad_revenue_sdk", playMode, level,
+    SendToCostCenter("ad_revenue_sdk", playMode, level,
          {{"ad_format", adInfo.format},
           {"value", fmt::format("{}", adInfo.revenue)},
           {"location", placement},
@@ -75,7 +75,7 @@ void AdRevenueCostCenter(const std::string& playMode, int level, const std::stri
 }
 
 void AdRevenueCostCenter(const std::string& playMode, int level, const AdValue& adValue) {
-    Send("ad_revenue_sdk", playMode, level,
+    SendToCostCenter("ad_revenue_sdk", playMode, level,
          {{"ad_format", "app_open"},
           {"value", std::to_string(adValue.value)},
           {"location", ""},

@@ -13,7 +13,7 @@ namespace {
 
 /// How far from the centre line the hammer turns, wherever he stands.
 constexpr float kHammerReach = 9;
-constexpr float kFlightSeconds = 0.6f;
+constexpr float kHammerFlightSeconds = 0.6f;
 constexpr float kCatchSeconds = 0.1f;
 constexpr int kMostStrikes = 6;
 constexpr float kLongestStrikeWait = 0.15f;
@@ -47,9 +47,9 @@ void Thor::ThrowHammer() {
 
     const Vec2 turn{kHammerReach * Facing(), 0};
     _tweener = Sequence(this)
-                   .Append(Tween::Move(_hammer, turn, kFlightSeconds).SetEase(Ease::OutQuint))
+                   .Append(Tween::Move(_hammer, turn, kHammerFlightSeconds).SetEase(Ease::OutQuint))
                    .AppendCallback([this] { Audio::PlayOneShot(_audioAttackTakeBack); })
-                   .Append(Tween::Move(_hammer, Position(), kFlightSeconds).SetEase(Ease::InBack))
+                   .Append(Tween::Move(_hammer, Position(), kHammerFlightSeconds).SetEase(Ease::InBack))
                    .Append(Tween::Move(_hammer, hand, kCatchSeconds))
                    .OnComplete([this] { CatchHammer(); });
 }

@@ -9,15 +9,15 @@ namespace vex {
 
 namespace {
 
-constexpr char kPack[] = "newbie-gift";
-constexpr int kGold = 10000;
-constexpr int kDiamonds = 100;
+constexpr char kGiftPack[] = "newbie-gift";
+constexpr int kGiftGold = 10000;
+constexpr int kGiftDiamonds = 100;
 
 void Grant() {
     // First, so that the save which holds the money also holds that the gift is gone.
     MainModel::RemoveAds();
     MainController::HitRewardSeries(
-        {RewardConfig::OfGold(kGold), RewardConfig::OfDiamond(kDiamonds)}, kPack,
+        {RewardConfig::OfGold(kGiftGold), RewardConfig::OfDiamond(kGiftDiamonds)}, kGiftPack,
         CostCenterSourceType::iap);
     MainController::OnBuyNewbieGift();
 }
@@ -32,7 +32,7 @@ void NewbieGift::Describe(Fields& fields) {
 
 void NewbieGift::BuyOnClick() {
     AudioManager::Click();
-    PurchaseService::Get().Request({kPack, "Newbie Gift", "popups/shop/gift"}, Grant);
+    PurchaseService::Get().Request({kGiftPack, "Newbie Gift", "popups/shop/gift"}, Grant);
 }
 
 } // namespace vex
