@@ -105,6 +105,7 @@ class DriverTest(ProgramTest):
         faults = {
             "expect popup Hidden": "popups: [Sample]",
             "until scene Home 1": "within 1 s",
+            "expect closed": "closed",
             "wait": "usage: wait SECONDS",
             "preset gold 1": "before the game starts",
             "flag unknown 1": "no flag",
@@ -118,6 +119,20 @@ class DriverTest(ProgramTest):
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(message, result.stderr)
                 self.assertIn("script:2:", result.stderr)
+
+    def test_answers_for_the_wheel_timing_and_quit(self):
+        *_, scrolled, timed, closed = self.answers(
+            """spawn '{"template": "ui/scroll", "children": [{"size": [700, 2000]},"""
+            """ {"name": "last", "size": 100, "Button": {}}]}' canvas""",
+            "wheel 640,360 -50",
+            "until control last 2",
+            "timed wait 0.05",
+            "quit",
+            "look",
+        )
+        self.assertTrue(scrolled["ok"], scrolled)
+        self.assertGreater(timed["textureBytes"], 0)
+        self.assertEqual(closed, {"ok": True})
 
     def test_draws_the_effect_of_a_drag(self):
         self.assert_plays(
@@ -187,7 +202,7 @@ class WindowTest(ProgramTest):
         self.close(game)
 
     def test_a_crowd_is_loud_but_not_clipped_and_music_outlasts_its_buffers(self):
-        second = 2 * 44100
+        second, header = 2 * 44100, 1000
         recording = self.folder / "sound.wav"
         setup = self.folder / "openal.conf"
         setup.write_text(
@@ -196,14 +211,14 @@ class WindowTest(ProgramTest):
         game = self.open_window("--simulator", ALSOFT_DRIVERS="wave", ALSOFT_CONF=setup)
 
         def samples():
-            heard = numpy.fromfile(recording, "<f4", offset=1000) if recording.exists() else []
-            return numpy.abs(numpy.trim_zeros(heard, "f"))
+            # The file is there before its header is whole.
+            data = recording.read_bytes()[header:] if recording.exists() else b""
+            return numpy.abs(numpy.trim_zeros(numpy.frombuffer(data, "<f4", len(data) // 4), "f"))
 
-        self.wait_until(lambda: len(samples()) > 4 * second)
+        self.wait_until(lambda: samples()[3 * second :].max(initial=0) > 0.02)
         self.close(game)
-        heard = samples()
-        self.assertTrue(0.5 < heard.max() <= 1.001, heard.max())
-        self.assertGreater(heard[3 * second : 4 * second].max(), 0.02)
+        loudest = samples().max()
+        self.assertTrue(0.5 < loudest <= 1.001, loudest)
 
 
 if __name__ == "__main__":

@@ -31,21 +31,35 @@ PopupData DataFor(PopupType type, const std::string& word) {
     Fail("level {} has no milestone", number);
 }
 
+PopupType PopupNamed(const std::string& name) {
+    const std::optional<PopupType> type = ParseEnum<PopupType>(name);
+    if (!type)
+        Fail("there is no PopupType {}", name);
+    return *type;
+}
+
 void Open(Call& call) {
     call.driver.Game();
-    const std::optional<PopupType> type = ParseEnum<PopupType>(call.arguments[0]);
-    if (!type)
-        Fail("there is no PopupType {}", call.arguments[0]);
+    const PopupType type = PopupNamed(call.arguments[0]);
     if (call.arguments.size() > 2)
         PopupCongratulationShared::EnableBonusReward(call.arguments[2]);
     const bool hasData = call.arguments.size() > 1;
-    MainController::OpenPopup(*type, hasData ? DataFor(*type, call.arguments[1]) : PopupData());
-    if (!PopupManager::Instance() || !PopupManager::Instance()->Find(*type))
+    MainController::OpenPopup(type, hasData ? DataFor(type, call.arguments[1]) : PopupData());
+    if (!PopupManager::Instance() || !PopupManager::Instance()->Find(type))
         Fail("this scene has no popup {}", call.arguments[0]);
     call.driver.RunSeconds(kOpeningSeconds);
 }
 
-[[maybe_unused]] const bool kAdded = AddCommands({{"open POPUP [DATA] [BONUS-PLACEMENT]", Open}});
+void Close(Call& call) {
+    call.driver.Game();
+    MainController::ClosePopup(PopupNamed(call.arguments[0]));
+    call.driver.RunSeconds(kOpeningSeconds);
+}
+
+[[maybe_unused]] const bool kAdded = AddCommands({
+    {"open POPUP [DATA] [BONUS-PLACEMENT]", Open},
+    {"close POPUP", Close},
+});
 
 } // namespace
 } // namespace vex
