@@ -16,11 +16,11 @@ struct Track {
 };
 
 constexpr Track kWorldTrack{[](const Node& node) { return node.Position(); },
-                       [](Node& node, Vec2 value) { node.SetPosition(value); }};
+                            [](Node& node, Vec2 value) { node.SetPosition(value); }};
 constexpr Track kLocalTrack{[](const Node& node) { return node.LocalPosition(); },
-                       [](Node& node, Vec2 value) { node.SetLocalPosition(value); }};
+                            [](Node& node, Vec2 value) { node.SetLocalPosition(value); }};
 constexpr Track kScaleTrack{[](const Node& node) { return node.Scale(); },
-                       [](Node& node, Vec2 value) { node.SetScale(value); }};
+                            [](Node& node, Vec2 value) { node.SetScale(value); }};
 constexpr Track kRotation{[](const Node& node) { return Vec2(node.Rotation(), 0); },
                           [](Node& node, Vec2 value) { node.SetRotation(value.x); }};
 

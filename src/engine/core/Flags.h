@@ -6,7 +6,7 @@
 /// file, after the variable: `VEX_FLAG("ads.failLoads", failLoads);`
 #define VEX_FLAG(name, variable) VEX_FLAG_AT(name, variable, __COUNTER__)
 #define VEX_FLAG_AT(name, variable, number) VEX_FLAG_NUMBERED(name, variable, number)
-#define VEX_FLAG_NUMBERED(name, variable, number)                                                    \
+#define VEX_FLAG_NUMBERED(name, variable, number)                                                  \
     [[maybe_unused]] static const bool kFlag##number = ::vex::Flags::Register(name, variable)
 
 /// Developer switches, which may change at any time of a run. A player cannot reach them.

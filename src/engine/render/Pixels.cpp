@@ -18,7 +18,8 @@ Pixels Pixels::Load(const std::string& path, int columns, int rows, int level) {
         return bytes;
     };
     const auto firstFrame = [&](std::string_view frames) {
-        return frames.substr(0, checked(ZSTD_findFrameCompressedSize(frames.data(), frames.size())));
+        return frames.substr(0,
+                             checked(ZSTD_findFrameCompressedSize(frames.data(), frames.size())));
     };
     const std::string file = Assets::LoadText(path);
     std::string_view frames = file;

@@ -61,8 +61,8 @@ private:
         const std::string stem = entry.image.substr(0, entry.image.rfind('.'));
         _sprites[name] = {.name = name,
                           .texture = fmt::format("images/{}.texture", stem),
-.width = entry.pixels[0],
-.height = entry.pixels[1],
+                          .width = entry.pixels[0],
+                          .height = entry.pixels[1],
                           .imageNumber = number,
                           .box = {{x, -y - height}, {x + width, -y}},
                           .borderMin = {left, bottom},

@@ -9,15 +9,16 @@ namespace vex::TrackingManager {
 namespace {
 
 void SendToCostCenter(const std::string& name, const std::string& playMode, int level,
-          EventParameters parameters = {}) {
+                      EventParameters parameters = {}) {
     parameters.insert(parameters.begin(),
                       {{"play_mode", playMode}, {"level", std::to_string(level)}});
     AnalyticsService::Get().LogEvent(name, parameters);
 }
 
 void SendLevelEnd(const std::string& playMode, int level, bool success, const std::string& reason) {
-    SendToCostCenter("level_end", playMode, level,
-         {{"success", success ? "true" : "false"}, {"reason", reason}, {"ad_duration", "0"}});
+    SendToCostCenter(
+        "level_end", playMode, level,
+        {{"success", success ? "true" : "false"}, {"reason", reason}, {"ad_duration", "0"}});
 }
 
 int BalanceOf(const std::string& currency) {
@@ -29,12 +30,12 @@ int BalanceOf(const std::string& currency) {
 void SendResource(const std::string& event, const std::string& currency, double amount,
                   const std::string& item, const std::string& itemType) {
     SendToCostCenter(event, PlayMode(), MainModel::level,
-         {{"name", currency},
-          {"amount", fmt::format("{}", amount)},
-          {"balance", std::to_string(BalanceOf(currency))},
-          {"item", item},
-          {"item_type", itemType},
-          {"booster", "0"}});
+                     {{"name", currency},
+                      {"amount", fmt::format("{}", amount)},
+                      {"balance", std::to_string(BalanceOf(currency))},
+                      {"item", item},
+                      {"item_type", itemType},
+                      {"booster", "0"}});
 }
 
 } // namespace
@@ -68,18 +69,18 @@ void ResourceSinkCostCenter(const std::string& name, double amount, const std::s
 void AdRevenueCostCenter(const std::string& playMode, int level, const std::string& placement,
                          const AdInfo& adInfo) {
     SendToCostCenter("ad_revenue_sdk", playMode, level,
-         {{"ad_format", adInfo.format},
-          {"value", fmt::format("{}", adInfo.revenue)},
-          {"location", placement},
-          {"ad_network", adInfo.network}});
+                     {{"ad_format", adInfo.format},
+                      {"value", fmt::format("{}", adInfo.revenue)},
+                      {"location", placement},
+                      {"ad_network", adInfo.network}});
 }
 
 void AdRevenueCostCenter(const std::string& playMode, int level, const AdValue& adValue) {
     SendToCostCenter("ad_revenue_sdk", playMode, level,
-         {{"ad_format", "app_open"},
-          {"value", std::to_string(adValue.value)},
-          {"location", ""},
-          {"ad_network", ""}});
+                     {{"ad_format", "app_open"},
+                      {"value", std::to_string(adValue.value)},
+                      {"location", ""},
+                      {"ad_network", ""}});
 }
 
 } // namespace vex::TrackingManager

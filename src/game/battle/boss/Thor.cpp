@@ -46,12 +46,13 @@ void Thor::ThrowHammer() {
     _skeleton->Play("attack_2_2", true);
 
     const Vec2 turn{kHammerReach * Facing(), 0};
-    _tweener = Sequence(this)
-                   .Append(Tween::Move(_hammer, turn, kHammerFlightSeconds).SetEase(Ease::OutQuint))
-                   .AppendCallback([this] { Audio::PlayOneShot(_audioAttackTakeBack); })
-                   .Append(Tween::Move(_hammer, Position(), kHammerFlightSeconds).SetEase(Ease::InBack))
-                   .Append(Tween::Move(_hammer, hand, kCatchSeconds))
-                   .OnComplete([this] { CatchHammer(); });
+    _tweener =
+        Sequence(this)
+            .Append(Tween::Move(_hammer, turn, kHammerFlightSeconds).SetEase(Ease::OutQuint))
+            .AppendCallback([this] { Audio::PlayOneShot(_audioAttackTakeBack); })
+            .Append(Tween::Move(_hammer, Position(), kHammerFlightSeconds).SetEase(Ease::InBack))
+            .Append(Tween::Move(_hammer, hand, kCatchSeconds))
+            .OnComplete([this] { CatchHammer(); });
 }
 
 void Thor::CatchHammer() {
