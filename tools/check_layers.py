@@ -27,6 +27,8 @@ def upward_includes(layers):
 def symbols(objects):
     """The names that the object files need, and those that they alone define."""
     objects = [file for file in objects if file.endswith(".o")]
+    if not objects:
+        return set(), set()
     listing = subprocess.check_output(["nm", "--extern-only", "--portability", *objects], text=True)
     entries = [line.split()[:2] for line in listing.splitlines() if not line.endswith(":")]
     needed = {name for name, kind in entries if kind == "U"}
