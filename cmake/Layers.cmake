@@ -19,6 +19,8 @@ endfunction()
 # dealt with once. Names private to a file must therefore differ within a folder.
 function(compile_by_folder target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC takes an included source for a header, and then objects to lambdas in its coroutines.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   foreach(source ${ARGN})
     file(RELATIVE_PATH path ${CMAKE_CURRENT_SOURCE_DIR} ${source})
     get_filename_component(folder ${path} DIRECTORY)

@@ -4,9 +4,11 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Log.h"
 #include "engine/render/Atlas.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/TemplateBuilder.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 namespace vex {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 /// The game's own loaders judge every asset: whatever they log fails the test.
 class AssetsTest : public EngineTest {
 protected:
-    static void ForEach(const std::string& folder, void (*load)(const std::string& name),
+    static void ForEach(const std::string& folder, const auto& load,
                         std::string_view extension = ".json") {
         for (const std::string& name : Assets::List(folder, extension)) {
             Log::Guarded([&] { load(name); });
@@ -23,29 +25,46 @@ protected:
         }
     }
 
-    static void Build(const Template& made) { made.Build(World::Scene()).DestroyNow(); }
+    /// Builds a template, and those in its fields.
+    void Build(const Template& made) {
+        if (!built.insert(made.Data().Dump()).second)
+            return;
+        std::vector<Template> inner;
+        {
+            const Subscription noting = TemplateBuilder::onTemplateField.Subscribe(
+                [&](const Template& field) { inner.push_back(field); });
+            made.Build(World::Scene()).DestroyNow();
+        }
+        for (const Template& field : inner)
+            Build(field);
+    }
+
+    std::set<std::string> built;
 };
 
-TEST_F(AssetsTest, EverySceneBuilds) {
-    ForEach("scenes", [](const std::string& name) { Build(Template::LoadScene(name)); });
-}
-
-TEST_F(AssetsTest, EveryTemplateThatStandsAloneBuilds) {
+TEST_F(AssetsTest, EverySceneAndTemplateBuildsAndEveryClipIsBoundByOne) {
     ASSERT_FALSE(Assets::List("templates").empty());
-    ForEach("templates", [](const std::string& name) {
+    ForEach("scenes", [&](const std::string& name) { Build(Template::LoadScene(name)); });
+    ForEach("templates", [&](const std::string& name) {
         const bool isPiece = name.starts_with('_') || name.find("/_") != std::string::npos;
         if (!Assets::LoadJson("templates/" + name + ".json").Find("params") && !isPiece)
             Build(Template::Load(name));
     });
+    // What a clip names can only be checked against the nodes of a template.
+    ForEach("clips", [&](const std::string& name) {
+        EXPECT_TRUE(std::ranges::any_of(built,
+                                        [&](const std::string& text) {
+                                            return text.find('"' + name + '"') != std::string::npos;
+                                        }))
+            << "no template uses the clip " << name;
+    });
 }
 
-TEST_F(AssetsTest, EveryRigSoundAndClipLoads) {
+TEST_F(AssetsTest, EveryRigAndSoundLoads) {
     ASSERT_FALSE(Assets::List("rigs").empty());
     ForEach("rigs", [](const std::string& name) { RigData::Named(name); });
     ForEach(
         "sounds", [](const std::string& name) { Sound::Named(name); }, ".ogg");
-    // What a clip names is checked where a template binds it to nodes.
-    ForEach("clips", [](const std::string& name) { Assets::LoadJson("clips/" + name + ".json"); });
 }
 
 TEST_F(AssetsTest, EverySpriteHasItsPicture) {

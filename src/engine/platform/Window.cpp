@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Heap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,6 +14,16 @@ constexpr int kMinHeight = 360;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// Shrinks a size, keeping its shape, until it fits the desktop.
+void FitOnDesktop(int& width, int& height) {
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0)
+        return;
+    const double scale = std::min({1.0, 1.0 * room.w / width, 1.0 * room.h / height});
+    width = static_cast<int>(width * scale);
+    height = static_cast<int>(height * scale);
 }
 
 } // namespace
@@ -41,7 +52,10 @@ Window::Video::~Video() {
 
 Window::Window(Kind kind, const char* title, int width, int height)
     : _video(kind), _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
+    WarmHeap();
     const bool shown = kind == Kind::Desktop;
+    if (shown)
+        FitOnDesktop(width, height);
     const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
     _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                    height, flags));

@@ -76,6 +76,7 @@ Node& Template::InstantiateAt(Vec2 position, Node* parent) const {
 void Read(const Source& source, Template& value) {
     value = source.json.IsText() ? Template::Load(source.json.AsText())
                                  : Template::FromJson(source.json, "a template written in place");
+    TemplateBuilder::onTemplateField.Raise(value);
 }
 
 } // namespace vex

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 
 namespace vex {
 
@@ -8,6 +8,9 @@ namespace vex {
 /// is read, so a field can name any node of it.
 class TemplateBuilder {
 public:
+    /// Raised for the template in each field that is read, so that a check can build those too.
+    static inline Event<const Template&> onTemplateField;
+
     explicit TemplateBuilder(std::string_view origin) : _origin(origin) {}
 
     /// The copy's top node, hidden.

@@ -41,6 +41,15 @@ TEST_F(RigTest, FinishedAnimationCompletesOnceAndStaysCurrent) {
     EXPECT_THAT(rig.BonePosition("hand"), IsNear(0, 0)) << "a quarter turn clockwise";
 }
 
+TEST_F(RigTest, APlacedBoneCarriesItsChildrenUntilTheSetupPose) {
+    rig.PlaceBone("arm", {30, 40});
+    RunFrames();
+    EXPECT_THAT(rig.BonePosition("hand"), IsNear(40, 40));
+    rig.SetToSetupPose();
+    RunFrames();
+    EXPECT_THAT(rig.BonePosition("hand"), IsNear(10, 10));
+}
+
 TEST_F(RigTest, LongStepSkipsNothingAndSpeedZeroFiresNothing) {
     const TrackEntry entry = rig.Play("attack", true).SetSpeed(12);
     Engine::Step(0.1f);

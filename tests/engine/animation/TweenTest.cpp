@@ -141,5 +141,28 @@ TEST_F(TweenTest, FromJumpsAtOnceAndRestartGoesBackAfterAPauseOfAll) {
     EXPECT_NEAR(group.alpha, 0.75f, 1e-3);
 }
 
+TEST_F(TweenTest, EachKindMovesItsOwnValueAndAllPlayOnAfterAPause) {
+    Image& image = node->Add<Image>();
+    float value = 0;
+    Tween::ScaleY(node, 3, 1);
+    Tween::PunchPosition(node, {5, 0}, 1);
+    Tween::Tint(image, {0, 1, 0, 1}, 1);
+    Tween::Fill(image, 0.25f, 1);
+    Tween::Value(node, 2, 7, 1, [&](float now) { value = now; });
+    RunFrames(2);
+    EXPECT_GT(node->Position().x, 0);
+    Tween::PauseAll();
+    RunSeconds(2);
+    EXPECT_LT(value, 3);
+
+    Tween::PlayAll();
+    RunSeconds(1);
+    EXPECT_EQ(node->Scale(), Vec2(1, 3));
+    EXPECT_EQ(node->Position(), Vec2(0, 0));
+    EXPECT_EQ(image.GetColor().r, 0);
+    EXPECT_EQ(image.fill, 0.25f);
+    EXPECT_EQ(value, 7);
+}
+
 } // namespace
 } // namespace vex

@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteData.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -203,6 +204,18 @@ TEST_F(Drawing, AScreenshotShowsTheFrameRightWayUp) {
     EXPECT_EQ(redAndBlue(2, 2), std::pair(255, 0));
     EXPECT_EQ(redAndBlue(2, 33), std::pair(0, 255));
     EXPECT_THROW(renderer.SaveScreenshot(folder.PathOf("none/shot.png")), std::runtime_error);
+}
+
+TEST_F(Drawing, AMissingOrMalformedTextureIsNamed) {
+    const SpriteData& coin = Sprite::Named("ui/icons/coin").Data();
+    const auto names = [](const std::string& file) {
+        return testing::ThrowsMessage<DataError>(testing::HasSubstr(file));
+    };
+    EXPECT_THAT([] { Pixels::Load("gone.texture", 8, 8, 0); }, names("gone.texture"));
+    EXPECT_THAT([] { Pixels::Load("theme.json", 8, 8, 1); }, names("theme.json"));
+    for (const int width : {coin.width - 1, coin.width + 1})
+        EXPECT_THAT([&] { Pixels::Load(coin.texture, width, coin.height, 0); },
+                    names(coin.texture));
 }
 
 } // namespace

@@ -194,5 +194,39 @@ TEST_F(WidgetTest, ASensorLeavesBeforeItEntersAndRespectsRotation) {
     EXPECT_THAT(heard, ElementsAre("b+", "b-", "a+", "a-"));
 }
 
+TEST_F(WidgetTest, AReversedRowMeasuresScaledChildrenAndScrollsSideways) {
+    ScrollView& view = Show(R"({"template": "ui/scroll-row",
+        "with": {"items": {"RowLayout": {"reverse": true, "useScale": true}}},
+        "children": [{"name": "first", "size": 200, "Button": {}},
+                     {"name": "last", "size": [500, 100], "scale": 2, "Button": {}}]})")
+                           .Require<ScrollView>();
+    RunFrames();
+    EXPECT_NEAR(At("first").LocalPosition().x - At("last").LocalPosition().x, 614, 0.1f);
+    Press({200, 0});
+    for (int step = 1; step <= 6; ++step)
+        Move({200 - 40 * step, 0});
+    EXPECT_NEAR(view.Offset(), 200, 0.1f);
+}
+
+TEST_F(WidgetTest, ATriggerPassesOnKeysWhileSelectedAndForgetsRemovedListeners) {
+    using enum PointerEventType;
+    auto& trigger =
+        Show(R"({"name": "pad", "size": 100, "EventTrigger": {}})").Require<EventTrigger>();
+    std::string heard;
+    const auto note = [&](char c) { return [&heard, c](const PointerEvent&) { heard += c; }; };
+    const int first = trigger.AddListener(PointerClick, note('a'));
+    trigger.AddListener(PointerClick, note('b'));
+    trigger.AddListener(Submit, note('s'));
+    Tap("pad");
+    Input::Key("return", true);
+    RunFrames();
+    EXPECT_TRUE(Input::KeyWentDown("return"));
+    trigger.RemoveListener(PointerClick, first);
+    Tap("pad");
+    trigger.RemoveAllListeners(PointerClick);
+    Tap("pad");
+    EXPECT_EQ(heard, "absb");
+}
+
 } // namespace
 } // namespace vex

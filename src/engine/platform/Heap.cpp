@@ -1,0 +1,33 @@
+#include "engine/platform/Heap.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <cstdlib>
+#include <thread>
+
+namespace vex {
+namespace {
+
+constexpr int kHugePage = 2 << 20;
+constexpr int kWarmBytes = 64 * kHugePage;
+
+} // namespace
+
+void WarmHeap() {
+    // Large blocks would otherwise come fresh from the system each time, and go straight back.
+    if (mallopt(M_MMAP_MAX, 0) != 1 || mallopt(M_TRIM_THRESHOLD, 2 * kWarmBytes) != 1)
+        return;
+    char* const block = static_cast<char*>(std::aligned_alloc(kHugePage, kWarmBytes));
+    if (!block)
+        return;
+    madvise(block, kWarmBytes, MADV_HUGEPAGE);
+    // This changes no byte, so the heap may hand the pages out meanwhile.
+    std::thread([block] {
+        for (int offset = 0; offset < kWarmBytes; offset += kHugePage)
+            madvise(block + offset, kHugePage, MADV_POPULATE_WRITE);
+    }).detach();
+    std::free(block);
+}
+
+} // namespace vex
