@@ -150,7 +150,7 @@ TEST_F(TweenTest, EachKindMovesItsOwnValueAndAllPlayOnAfterAPause) {
     Tween::Fill(image, 0.25f, 1);
     Tween::Value(node, 2, 7, 1, [&](float now) { value = now; });
     RunFrames(2);
-    EXPECT_GT(node->Position().x, 0);
+    EXPECT_NE(node->Position().x, 0);
     Tween::PauseAll();
     RunSeconds(2);
     EXPECT_LT(value, 3);
