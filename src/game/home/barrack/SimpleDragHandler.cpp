@@ -36,7 +36,7 @@ void SimpleDragHandler::OnPointerDown(const PointerEvent&) {
     _draggingSlot = false;
     _scrollRect->StopMovement();
     if (_draggable)
-        After(kLongPressSeconds, [this] { OnLongPress(); });
+        StartRoutine(StartTimer());
 }
 
 void SimpleDragHandler::OnPointerUp(const PointerEvent&) {
@@ -82,7 +82,8 @@ void SimpleDragHandler::OnEndDrag(const PointerEvent& event) {
     Tween::Move(Self(), _home->Position(), kReturnSeconds).OnComplete([this] { PutBack(); });
 }
 
-void SimpleDragHandler::OnLongPress() {
+Routine SimpleDragHandler::StartTimer() {
+    co_await Seconds(kLongPressSeconds);
     _draggingSlot = true;
     _popupBarrack->DeployOnDrag(_index);
     _popupBarrack->DisableButtons();

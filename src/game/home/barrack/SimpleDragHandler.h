@@ -31,7 +31,8 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 
 private:
-    void OnLongPress();
+    /// The long press.
+    Routine StartTimer();
     void PickUp();
     void PutBack();
 

@@ -180,7 +180,10 @@ void Camp::FindIdenticalUnitsOf(const UnitGroupInfo* troop) {
 }
 
 void Camp::HighLightUnitInCamp(int index, bool active) {
-    GetSlot(index).SetIdenticalEffect(active && MainModel::campData[index]);
+    if (active && MainModel::campData[index])
+        GetSlot(index).ShowIdenticalEffect();
+    else
+        GetSlot(index).HideIdenticalEffect();
 }
 
 void Camp::HightlightOnlyUnitInCamp(const UnitGroupInfo* troop) {

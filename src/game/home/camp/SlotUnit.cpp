@@ -37,10 +37,10 @@ void SlotUnit::OnCreated() {
     Listen(MainController::onDragUnit, &SlotUnit::ShowMergeEffect);
     Listen(MainController::onDropUnit, &SlotUnit::HideMergeEffect);
     Listen(MainController::on2FingersOnCamp, [this] {
-        isPointerTarget = false;
+        DisableRayCast();
         SetInitialState();
     });
-    Listen(MainController::onLess2FingersOnCamp, [this] { isPointerTarget = true; });
+    Listen(MainController::onLess2FingersOnCamp, &SlotUnit::EnableRayCast);
 }
 
 void SlotUnit::LoadUnit(const UnitGroupInfo* data) {
@@ -111,10 +111,6 @@ void SlotUnit::ShowTile() {
 
 void SlotUnit::HideTile() {
     _img->SetAlpha(0);
-}
-
-void SlotUnit::SetIdenticalEffect(bool shown) {
-    _effectIdenticalUnit->SetActive(shown);
 }
 
 void SlotUnit::SetInitialState() {

@@ -49,7 +49,8 @@ public:
     void ShowTile();
     void HideTile();
     /// The glow of a troop that has a partner.
-    void SetIdenticalEffect(bool shown);
+    void ShowIdenticalEffect() { _effectIdenticalUnit->SetActive(true); }
+    void HideIdenticalEffect() { _effectIdenticalUnit->SetActive(false); }
     /// The tile at rest, without the info panel.
     void SetInitialState();
 
@@ -62,6 +63,8 @@ private:
     void OnCreated() override;
     void OnLateUpdate() override;
 
+    void DisableRayCast() { isPointerTarget = false; }
+    void EnableRayCast() { isPointerTarget = true; }
     void Bounce(float stretch, float seconds);
     void CelebrateMerge();
     /// Takes the dragged troop over from the slot before.

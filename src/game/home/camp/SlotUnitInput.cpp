@@ -31,7 +31,7 @@ void SlotUnit::OnPointerDown(const PointerEvent&) {
     if (!_unit)
         return;
     AudioManager::Instance().Play(AUDIO_PICK_UP_UNIT);
-    SetIdenticalEffect(false);
+    HideIdenticalEffect();
     _badge->SetActive(false);
     Camp::OnDragUnit(_index, *_unit);
     _unit->OnSelect();

@@ -61,10 +61,14 @@ Routine IdleRewardButton::Mining() {
 Routine IdleRewardButton::CheckShowHand() {
     co_await Seconds(1);
     for (;;) {
-        if (IdleMine::NeedsReminder())
-            _tutorialHand->SetActive(true);
+        CheckShowTutorialHand();
         co_await Seconds(kHandCheckSeconds);
     }
+}
+
+void IdleRewardButton::CheckShowTutorialHand() {
+    if (IdleMine::NeedsReminder())
+        _tutorialHand->SetActive(true);
 }
 
 } // namespace vex

@@ -20,6 +20,7 @@ private:
     void SpawnMiner();
     Routine Mining();
     Routine CheckShowHand();
+    void CheckShowTutorialHand();
 
     Template _minerTemplate;
     /// Holds the miners, who walk to the first point and throw their coins to the second.
