@@ -1,6 +1,7 @@
 #include "game/popups/shop/ShopRules.h"
 
 #include "engine/storage/Store.h"
+#include "game/hubs/MainController.h"
 #include "game/popups/offers/OfferRules.h"
 #include "game/popups/offers/PopupStarterPack.h"
 #include "game/state/rewards/FlashTroopOffers.h"
@@ -47,12 +48,26 @@ TEST_F(ShopRulesTest, AnUnreadableStoredTimeCountsAsAbsent) {
 }
 
 TEST_F(ShopRulesTest, TheBestRewardOfAMysteryChestIsAsLikelyAsAnyOther) {
-    const ChestConfig chest{"test", *RewardConfig::OfGold(3), {"1-gold", "2-gold"}};
+    ChestConfig chest{"test", *RewardConfig::OfGold(3), {"1-gold", "2-gold"}};
     std::map<int, int> drawn;
     for (int i = 0; i < 3000; ++i)
-        ++drawn[OfferRules::DrawChestReward(chest)->gold];
+        ++drawn[OfferRules::RandomChestReward(chest)->gold];
     for (const int gold : {1, 2, 3})
         EXPECT_NEAR(drawn[gold], 1000, 120) << gold;
+}
+
+TEST_F(ShopRulesTest, AChestsRandomTroopKeepsItsFirstDraw) {
+    ChestConfig chest{"test", *RewardConfig::OfRandomTroop(RandomTroop{{1}}), {}};
+    for (int i = 0; i < 5; ++i)
+        MainController::HitReward(OfferRules::RandomChestReward(chest), "test",
+                                  CostCenterSourceType::free);
+    ASSERT_TRUE(chest.bestReward.UnitInfo());
+    const auto isDrawn = [&](const UnitGroupInfo* troop) {
+        return troop == chest.bestReward.UnitInfo();
+    };
+    EXPECT_GE(std::ranges::count_if(MainModel::campData, isDrawn) +
+                  std::ranges::count_if(MainModel::barrackData, isDrawn),
+              5);
 }
 
 TEST_F(ShopRulesTest, AFlashTroopIsOneOfTheFirstTwoOffersThatHaveATroop) {

@@ -139,6 +139,7 @@ TEST_F(SaveTest, TellsNewDaysAndWeeksAcrossMonths) {
         {"2030-03-12", "2030-03-12T23:59:59", false, false},
     };
     for (const auto& [last, now, newDay, newWeek] : cases) {
+        Store::DeleteAll();
         RestartAt(last);
         M::SaveGame();
         RestartAt(now);
@@ -149,6 +150,28 @@ TEST_F(SaveTest, TellsNewDaysAndWeeksAcrossMonths) {
     Store::DeleteAll();
     RestartAt("2030-04-01");
     EXPECT_TRUE(M::isFirstAccessInDay);
+}
+
+TEST_F(SaveTest, AClockSetBackBeginsNoDayOrWeekTwice) {
+    const struct {
+        const char* date;
+        bool newDay, newWeek;
+    } starts[] = {
+        {"2030-03-18", true, true},   // a Monday
+        {"2030-03-16", false, false}, // back to Saturday
+        {"2030-03-18", false, false}, // and forth again
+        {"2030-03-16", false, false}, // back once more
+        {"2030-03-19", true, false},  // Tuesday, in the week that has begun
+        {"2030-03-05", true, false},  // so far back that the clock must have been wrong
+        {"2030-03-06", true, false},  // and life goes on from there
+    };
+    M::SaveGame();
+    for (const auto& [date, newDay, newWeek] : starts) {
+        RestartAt(date);
+        EXPECT_EQ(M::isFirstAccessInDay, newDay) << date;
+        EXPECT_EQ(M::isFirstAccessInWeek, newWeek) << date;
+        M::SaveGame();
+    }
 }
 
 TEST_F(SaveTest, PlayingPastMidnightDoesNotUseUpTheNextDay) {

@@ -30,13 +30,30 @@ void BookCard::SetLevel(int level) {
     _iconUnitLevel->sprite = UnitImageData::Get().LevelIcon(_level);
 }
 
-void BookCard::Display(Rarity rarity, Sprite avatar, bool isLock) {
+void BookCard::Display(Rarity rarity, Sprite avatar) {
     _rarity = rarity;
-    _isLock = isLock;
     _bg->sprite = UnitImageData::Get().Card(rarity);
+    ChangeAv(avatar);
+}
+
+void BookCard::ShowLockIcon(bool show) {
+    _lockIcon->SetActive(show);
+    _avatar->SetColor({0.396f, 0.396f, 0.396f, 0.8f});
+    SetLock();
+}
+
+void BookCard::ChangeAv(Sprite avatar) {
     _avatar->sprite = avatar;
-    _avatar->SetColor(isLock ? Color{0.396f, 0.396f, 0.396f, 0.8f} : kWhite);
-    _lockIcon->SetActive(isLock);
+    if (!avatar || !avatar.Name().ends_with("/icon_locked"))
+        return;
+    Node& picture = _avatar->Self();
+    picture.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    picture.SetAnchoredPosition({0.64f, -5.22f});
+    picture.SetSize(Vec2(60));
+}
+
+void BookCard::ChangeTypeIcon(Sprite icon) {
+    _iconUnitType->sprite = icon;
 }
 
 } // namespace vex

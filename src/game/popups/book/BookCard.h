@@ -20,17 +20,25 @@ public:
     Sprite GetIconType() const;
     virtual BookPage PageAt(int level) const = 0;
 
-    void SetSelected(bool selected);
+    void OnSelect() { SetSelected(true); }
+    void OnDeselect() { SetSelected(false); }
+    /// Locks the card and greys its avatar, with or without the padlock over it.
+    void ShowLockIcon(bool show);
+    void SetLock() { _isLock = true; }
+    /// A sprite named "icon_locked" is shown small, in the middle.
+    void ChangeAv(Sprite avatar);
+    void ChangeTypeIcon(Sprite icon);
 
 protected:
     void SetLevel(int level);
-    void Display(Rarity rarity, Sprite avatar, bool isLock);
-
-    Handle<Image> _iconUnitType;
+    void Display(Rarity rarity, Sprite avatar);
 
 private:
+    void SetSelected(bool selected);
+
     Handle<Image> _bg;
     Handle<Image> _avatar;
+    Handle<Image> _iconUnitType;
     Handle<Image> _iconUnitLevel;
     Handle<Node> _selectBoard;
     Handle<Node> _lockIcon;

@@ -12,7 +12,9 @@ void BookHeroInfo::Init(const HeroConfig& config) {
     const std::string className = ToString(config.heroClass);
     Self().name = "hero-" + className;
     SetLevel(MainModel::heroUnlocked.Get(className, 1));
-    Display(config.rarity, config.avatar, MainModel::level < config.levelUnlock);
+    Display(config.rarity, config.avatar);
+    if (MainModel::level < config.levelUnlock)
+        ShowLockIcon(true);
 }
 
 BookPage BookHeroInfo::PageAt(int level) const {

@@ -1,7 +1,6 @@
 #include "game/popups/book/BookUnitInfo.h"
 
 #include "engine/core/Text.h"
-#include "engine/render/Image.h"
 #include "game/common/AudioManager.h"
 #include "game/common/MoneyManager.h"
 #include "game/config/AssetManager.h"
@@ -65,23 +64,31 @@ void BookUnitInfo::Init(UnitClass unitClass) {
     _class = unitClass;
     _className = ToString(unitClass);
     Self().name = "unit-" + _className;
-    EnterIfDue();
-    const bool isLock = !MainModel::unitsUnlocked.Contains(_className) ||
-                        !MainModel::unitsUnlockedRewardClaim.Contains(_className);
-    SetLevel(isLock ? 1 : MainModel::unitsUnlocked.Get(_className));
+    const bool isOwned = MainModel::unitsUnlocked.Contains(_className);
+    const bool isEntered = isOwned && MainModel::unitsUnlockedRewardClaim.Contains(_className);
+    SetLevel(isEntered ? MainModel::unitsUnlocked.Get(_className) : 1);
 
     const UnitImageData& images = UnitImageData::Get();
     Display(UnitRarityPools::GetRarityOf(unitClass),
-            images.GetUnitAvatar(unitClass, Level(), MainModel::currentSkinType), isLock);
-    _iconUnitType->sprite =
-        isLock ? _lockType : Sprite(images.TypeIcon(UnitTypeConvertor::GetType(unitClass)));
-    _iconNotice->SetActive(HasReward());
+            images.GetUnitAvatar(unitClass, Level(), MainModel::currentSkinType));
+    if (isEntered || (isOwned && EnterIfDue())) {
+        ChangeTypeIcon(images.TypeIcon(UnitTypeConvertor::GetType(unitClass)));
+        ShowNoti();
+    } else {
+        ChangeTypeIcon(_lockType);
+        ShowLockIcon(true);
+    }
 }
 
-void BookUnitInfo::EnterIfDue() {
-    if (MainModel::unitsUnlocked.Contains(_className) &&
-        MainModel::level >= LevelUnlockOf(_className).value_or(0))
-        MainController::UnlockNewUnitInBook(MainModel::GetUnitGroupInfoFromSystem(_class, 1));
+bool BookUnitInfo::EnterIfDue() {
+    if (MainModel::level < LevelUnlockOf(_className).value_or(0))
+        return false;
+    MainController::UnlockNewUnitInBook(MainModel::GetUnitGroupInfoFromSystem(_class, 1));
+    return true;
+}
+
+void BookUnitInfo::ShowNoti() {
+    _iconNotice->SetActive(HasReward());
 }
 
 BookPage BookUnitInfo::PageAt(int level) const {
@@ -111,7 +118,7 @@ void BookUnitInfo::AddSkill(BookPage& page) const {
     if (page.skillIcon.name.empty())
         return;
     const int levelNeeded = MainModel::troopSkillConfig.GetLevelUnlock(_class);
-    page.isSkillLocked = IsLock() || Level() < levelNeeded;
+    page.isSkillLocked = IsLock() || MainModel::unitsUnlocked.Get(_className) < levelNeeded;
     if (page.isSkillLocked && !IsLock())
         page.skillNotice = "Requires Troop Level " + std::to_string(levelNeeded);
 }
@@ -122,7 +129,7 @@ bool BookUnitInfo::HasReward() const {
 
 void BookUnitInfo::ClaimReward() {
     MainModel::ClaimNewUnlockUnitReward(MainModel::GetUnitGroupInfoFromSystem(_class, 1));
-    _iconNotice->SetActive(false);
+    ShowNoti();
     MainController::GainMoney(kRewardGold, 0, "troops_book_reward", CostCenterSourceType::free);
     MoneyManager::Instance().PlayBonusGoldAnim(kRewardCoinsFlown);
     AudioManager::Instance().Play("ui-bonus");

@@ -18,7 +18,8 @@ public:
 
 private:
     /// Enters a class that is owned but not yet in the book, if the player's level allows.
-    void EnterIfDue();
+    bool EnterIfDue();
+    void ShowNoti();
     void AddSkill(BookPage& page) const;
 
     Handle<Node> _iconNotice;

@@ -43,10 +43,10 @@ void PopupTroopsBook::Describe(Fields& fields) {
     fields("maxLevel", _maxLevel);
     fields("levelUpEff", _levelUpEff);
     fields("maskTutHero", _maskTutHero);
-    fields.Handler("ShowTroops", this, &PopupTroopsBook::ShowTroops);
-    fields.Handler("ShowHeroes", this, &PopupTroopsBook::ShowHeroes);
-    fields.Handler("ShowAllRarities", this, &PopupTroopsBook::ShowAllRarities);
-    fields.Handler("ShowRarity", this, &PopupTroopsBook::ShowRarity);
+    fields.Handler("OnTroopToggleValueChanged", this, &PopupTroopsBook::OnTroopToggleValueChanged);
+    fields.Handler("OnHeroToggleValueChanged", this, &PopupTroopsBook::OnHeroToggleValueChanged);
+    fields.Handler("OnAllToggleValueChanged", this, &PopupTroopsBook::OnAllToggleValueChanged);
+    fields.Handler("OnRarityToggleValueChanged", this, &PopupTroopsBook::OnRarityToggleValueChanged);
     fields.Handler("LevelupOnClick", this, &PopupTroopsBook::LevelupOnClick);
 }
 
@@ -55,7 +55,7 @@ void PopupTroopsBook::OnEnabled() {
     LoadHero();
     _maskTutHero->SetActive(inTutHero);
     _troopToggle->SetOnSilently(true);
-    ShowTroops();
+    OnTroopToggleValueChanged();
 }
 
 void PopupTroopsBook::OnDisabled() {
@@ -83,11 +83,11 @@ void PopupTroopsBook::MakeSelectable(BookCard& card) {
     card.Listen(card.Self().Require<Button>().clicked, [this, &card] { Select(card); });
 }
 
-void PopupTroopsBook::ShowTroops() {
+void PopupTroopsBook::OnTroopToggleValueChanged() {
     ShowTab(*_unitContainer);
 }
 
-void PopupTroopsBook::ShowHeroes() {
+void PopupTroopsBook::OnHeroToggleValueChanged() {
     ShowTab(*_heroContainer);
     if (std::exchange(inTutHero, false)) {
         _maskTutHero->SetActive(false);
@@ -99,7 +99,7 @@ void PopupTroopsBook::ShowTab(Node& container) {
     for (Node* tab : {_unitContainer.Get(), _heroContainer.Get()})
         tab->SetActive(tab == &container);
     _allToggle->SetOnSilently(true);
-    ShowAllRarities();
+    OnAllToggleValueChanged();
     for (BookCard* card : Cards()) {
         if (card->Self().IsWithin(container)) {
             Select(*card);
@@ -108,12 +108,12 @@ void PopupTroopsBook::ShowTab(Node& container) {
     }
 }
 
-void PopupTroopsBook::ShowAllRarities() {
+void PopupTroopsBook::OnAllToggleValueChanged() {
     for (BookCard* card : Cards())
         card->SetActive(true);
 }
 
-void PopupTroopsBook::ShowRarity(Rarity rarity) {
+void PopupTroopsBook::OnRarityToggleValueChanged(Rarity rarity) {
     for (BookCard* card : Cards())
         card->SetActive(card->GetRarity() == rarity);
 }
@@ -126,9 +126,9 @@ std::vector<BookCard*> PopupTroopsBook::Cards() const {
 
 void PopupTroopsBook::Select(BookCard& card) {
     if (_selected)
-        _selected->SetSelected(false);
+        _selected->OnDeselect();
     _selected = &card;
-    card.SetSelected(true);
+    card.OnSelect();
     _details->Show(card);
 
     const auto* hero = card.Self().Get<BookHeroInfo>();

@@ -25,12 +25,13 @@ private:
     void LoadHero();
     void MakeSelectable(BookCard& card);
 
-    void ShowTroops();
-    void ShowHeroes();
+    // A toggle reports here only when it turns on.
+    void OnTroopToggleValueChanged();
+    void OnHeroToggleValueChanged();
     /// Shows all of the container's cards, and selects the first.
     void ShowTab(Node& container);
-    void ShowAllRarities();
-    void ShowRarity(Rarity rarity);
+    void OnAllToggleValueChanged();
+    void OnRarityToggleValueChanged(Rarity rarity);
     std::vector<BookCard*> Cards() const;
 
     void Select(BookCard& card);

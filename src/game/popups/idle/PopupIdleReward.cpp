@@ -37,7 +37,7 @@ void PopupIdleReward::OnEnabled() {
     LoadData();
     _firstTimeOpenIdleReward = MainModel::isFirstTimeOpenIdleReward;
     _mine->Play(IdleMine::GetDataAnim(), true);
-    Display();
+    UpdateText();
     StartRoutine(ITimer());
     if (_firstTimeOpenIdleReward)
         MainController::PlayTutorialIdleReward(true);
@@ -62,7 +62,7 @@ Routine PopupIdleReward::ITimer() {
         const int before = _goldSeam.Amount();
         _goldSeam.Step();
         _gemSeam.Step();
-        Display();
+        UpdateText();
         if (_goldSeam.Amount() > before) {
             Tween::PunchScale(_goldText->Self(), Vec2(0.25f), 0.4f, 5);
             AudioManager::Instance().Play("mine-pick");
@@ -75,7 +75,7 @@ Routine PopupIdleReward::ITimer() {
     }
 }
 
-void PopupIdleReward::Display() {
+void PopupIdleReward::UpdateText() {
     _goldText->text = StringExtensions::FormatBigNumber(_goldSeam.Amount(), ",");
     _gemText->text = StringExtensions::FormatBigNumber(_gemSeam.Amount(), ",");
     const ButtonSpriteSource& faces = ButtonSpriteSource::Get();
@@ -111,7 +111,7 @@ void PopupIdleReward::GetReward(int ratio, const std::string& item, CostCenterSo
         rewards.push_back(RewardConfig::OfDiamond(SaturatingMultiply(diamond, ratio)));
     _goldSeam.Empty();
     _gemSeam.Empty();
-    Display();
+    UpdateText();
     _mine->Play(IdleMine::GetDataAnim(), true);
 
     // Its save holds the payment and the restarted clocks together.

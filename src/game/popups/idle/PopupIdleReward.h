@@ -19,7 +19,8 @@ private:
     void OnEnabled() override;
     void LoadData();
     Routine ITimer();
-    void Display();
+    /// Also sets the buttons to whether there is anything to collect.
+    void UpdateText();
     bool HasYield() const { return _goldSeam.Amount() > 0 || _gemSeam.Amount() > 0; }
     void GetOnClick();
     void GetX3OnClick();

@@ -1,18 +1,13 @@
 #include "game/popups/mission/ItemMissionSpecial.h"
 
 #include "game/common/AudioManager.h"
+#include "game/config/GameConstant.h"
 #include "game/hubs/MainController.h"
 #include "game/hubs/ShopTab.h"
 #include "game/state/MainModel.h"
 #include "game/state/MissionManager.h"
 
 namespace vex {
-
-namespace {
-
-constexpr int kVipDiamonds = 200;
-
-} // namespace
 
 VEX_COMPONENT(ItemMissionSpecial);
 
@@ -34,7 +29,7 @@ void ItemMissionSpecial::ClaimOnClick() {
         return;
     }
     SetState(State::Claimed);
-    MainController::ClaimVIPReward(RewardConfig::OfDiamond(kVipDiamonds));
+    MainController::ClaimVIPReward(RewardConfig::OfDiamond(GameConstant::VIP_GEM_REWARD));
 }
 
 } // namespace vex

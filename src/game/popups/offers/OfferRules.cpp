@@ -6,10 +6,10 @@
 
 namespace vex::OfferRules {
 
-Reward DrawChestReward(const ChestConfig& chest) {
+Reward RandomChestReward(ChestConfig& chest) {
     const int place = Random::Range(0, chest.NRewards());
     if (place == chest.NRewards() - 1)
-        return chest.bestReward.Copy();
+        return Reward(Reward(), &chest.bestReward);
     return RewardConfig::ParseString(chest.commonRewards[place]);
 }
 

@@ -40,6 +40,7 @@ void PopupFlashTroop::Describe(Fields& fields) {
     fields("iconLevel", _iconLevel);
     fields("textDummyPrice", _textDummyPrice);
     fields.Handler("GetOnClick", this, &PopupFlashTroop::GetOnClick);
+    fields.Handler("NoOnClick", this, &PopupFlashTroop::CloseOnClick);
 }
 
 void PopupFlashTroop::OnEnabled() {

@@ -21,9 +21,9 @@ void PopupMysteryChest::Describe(Fields& fields) {
 }
 
 void PopupMysteryChest::OnEnabled() {
-    const ChestConfig& chest = Random::Pick(ConfigModel::listChestConfig.chestConfigs);
+    ChestConfig& chest = Random::Pick(ConfigModel::listChestConfig.chestConfigs);
     _chestId = chest.id;
-    _reward = OfferRules::DrawChestReward(chest);
+    _reward = OfferRules::RandomChestReward(chest);
     ShowBestReward(chest.bestReward);
 }
 

@@ -6,6 +6,11 @@ namespace vex {
 
 VEX_COMPONENT(PopupNewbieGift);
 
+void PopupNewbieGift::Describe(Fields& fields) {
+    Popup::Describe(fields);
+    fields.Handler("NoOnClick", this, &PopupNewbieGift::CloseOnClick);
+}
+
 void PopupNewbieGift::OnCreated() {
     Listen(HomeEvents::onBuyNewbieGift, [this] {
         if (IsRunning())

@@ -6,6 +6,9 @@ namespace vex {
 
 /// Offers the `NewbieGift` to a player who has seen many ads, and closes once it is granted.
 class PopupNewbieGift : public Popup {
+public:
+    void Describe(Fields& fields) override;
+
 private:
     void OnCreated() override;
 };

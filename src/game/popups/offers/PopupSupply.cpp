@@ -2,11 +2,11 @@
 
 #include "game/common/AudioManager.h"
 #include "game/hubs/MainController.h"
-#include "game/hubs/ShopTab.h"
 
 namespace vex {
 
-VEX_COMPONENT(PopupSupply);
+VEX_COMPONENT(PopupCoinSupply);
+VEX_COMPONENT(PopupGemSupply);
 
 void PopupSupply::Describe(Fields& fields) {
     Popup::Describe(fields);
@@ -17,8 +17,7 @@ void PopupSupply::MoreOnClick() {
     AudioManager::Click();
     MainController::ClosePopup(PopupType::RecruitCamp);
     Close();
-    const bool isGold = Type() == PopupType::CoinSupply;
-    MainController::OpenPopup(PopupType::Shop, isGold ? ShopTab::kGold : ShopTab::kDiamonds);
+    MainController::OpenPopup(PopupType::Shop, TabInShop());
 }
 
 } // namespace vex

@@ -5,6 +5,7 @@
 #include "game/config/GameConstant.h"
 #include "game/hubs/MainController.h"
 #include "game/state/MainModel.h"
+#include "game/state/MissionManager.h"
 
 namespace vex {
 
@@ -23,15 +24,20 @@ void PopupVIPReward::Describe(Fields& fields) {
     fields.Handler("ClaimOnClick", this, &PopupVIPReward::ClaimOnClick);
 }
 
+void PopupVIPReward::Display() {
+    _btnClaim->SetActive(!MissionManager::isClaimVip);
+    _claimed->SetActive(MissionManager::isClaimVip);
+}
+
 void PopupVIPReward::ClaimOnClick() {
     AudioManager::Click();
+    MissionManager::ClaimVIPReward();
     MainController::GainMoney(0, GameConstant::VIP_GEM_REWARD, "vip_reward",
                               CostCenterSourceType::free);
     MainModel::SaveGame();
     MoneyManager::Instance().PlayBonusDiamondAnim(kFlyingIcons);
     AudioManager::Instance().Play("ui-bonus");
-    _btnClaim->SetActive(false);
-    _claimed->SetActive(true);
+    Display();
 }
 
 } // namespace vex

@@ -29,7 +29,7 @@ void BlackMarket::Describe(Fields& fields) {
 }
 
 void BlackMarket::OnCreated() {
-    Listen(MainController::onRefreshShopOffer, &BlackMarket::Refresh);
+    Listen(MainController::onRefreshShopOffer, &BlackMarket::ForceRefresh);
     for (ItemOffer* item : _items)
         Listen(item->onStockTaken, [this] { StoreItems(); });
 }
@@ -63,15 +63,19 @@ Routine BlackMarket::CountTimeRemain() {
     for (;;) {
         const DateTime midnight = DateTime::Now().Date().AddDays(1);
         do {
-            const int seconds = Truncate(midnight.SecondsSince(DateTime::Now()));
-            _countTimeRefresh->text = ShopRules::RefreshTimeText(seconds);
+            ShowTimeRemain(midnight);
             co_await NextFrame();
         } while (DateTime::Now() < midnight);
-        Refresh();
+        ForceRefresh();
     }
 }
 
-void BlackMarket::Refresh() {
+void BlackMarket::ShowTimeRemain(DateTime midnight) {
+    const int seconds = Truncate(midnight.SecondsSince(DateTime::Now()));
+    _countTimeRefresh->text = ShopRules::RefreshTimeText(seconds);
+}
+
+void BlackMarket::ForceRefresh() {
     for (int i = 1; i < Count(_items); ++i) {
         _items[i]->Init();
         Node& card = _items[i]->Self();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/scene/Component.h"
 
 namespace vex {
@@ -20,7 +21,9 @@ private:
     void LoadItems();
     void StoreItems() const;
     Routine CountTimeRemain();
-    void Refresh();
+    void ShowTimeRemain(DateTime midnight);
+    /// For an ad and at midnight alike.
+    void ForceRefresh();
     void RefreshOnClick();
 
     std::vector<Handle<ItemOffer>> _items;

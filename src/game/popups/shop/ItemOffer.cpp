@@ -38,6 +38,7 @@ void ItemOffer::Describe(Fields& fields) {
     fields("btnBuy", _btnBuy);
     fields("btnFree", _btnFree);
     fields("iconNoti", _iconNoti);
+    fields("adIcon", _adIcon);
     fields.Handler("BuyOnClick", this, &ItemOffer::BuyOnClick);
 }
 
@@ -91,6 +92,11 @@ void ItemOffer::DisplayButtonState() {
     _iconNoti->SetActive(isFree);
     _panelSoldOut->SetActive(!isInStock);
     BuyButton::SetAffordable(*_btnBuy, IsAffordable());
+}
+
+void ItemOffer::DisplayAdIcon(bool active) {
+    if (_adIcon)
+        _adIcon->SetActive(active);
 }
 
 void ItemOffer::BuyOnClick() {

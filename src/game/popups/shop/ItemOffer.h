@@ -22,6 +22,7 @@ public:
     /// Takes up a stored offer, which must have a troop.
     void Init(const ItemOfferConfig& data);
     const ItemOfferConfig& Config() const { return _config; }
+    void DisplayAdIcon(bool active);
 
 private:
     void OnCreated() override;
@@ -49,6 +50,8 @@ private:
     Handle<Node> _btnBuy;
     Handle<Node> _btnFree;
     Handle<Node> _iconNoti;
+    /// May be unset.
+    Handle<Node> _adIcon;
 
     ItemOfferConfig _config;
 };

@@ -29,6 +29,7 @@ void ItemShopMoney::Describe(Fields& fields) {
     fields("textDummyPrice", _textDummyPrice);
     fields("textCountTime", _textCountTime);
     fields("btnBuy", _btnBuy);
+    fields("panelSoldOut", _panelSoldOut);
     fields("adsIcon", _adsIcon);
 }
 
@@ -43,10 +44,9 @@ void ItemShopMoney::OnCreated() {
 
 void ItemShopMoney::OnEnabled() {
     SetButtonBuyState();
-    ShowAdsIcon();
+    ActiveIconAds(!IsFirstTakeOpen());
     if (_isSaleOff)
-        StartRoutine(
-            CountTimeSaleOff(ShopRules::SaleSecondsLeft(TimeRemainSaleOff(), Time::Real())));
+        ActiveUISaleOff();
 }
 
 void ItemShopMoney::SetButtonBuyState() {
@@ -54,9 +54,19 @@ void ItemShopMoney::SetButtonBuyState() {
         BuyButton::SetAffordable(*_btnBuy, MainModel::totalDiamond >= _price);
 }
 
-void ItemShopMoney::ShowAdsIcon() {
+void ItemShopMoney::ActiveIconAds(bool active) {
     if (_adsIcon)
-        _adsIcon->SetActive(!IsFirstTakeOpen());
+        _adsIcon->SetActive(active);
+}
+
+void ItemShopMoney::SoldOut() {
+    _btnBuy->SetActive(false);
+    if (_panelSoldOut)
+        _panelSoldOut->SetActive(true);
+}
+
+void ItemShopMoney::ActiveUISaleOff() {
+    StartRoutine(CountTimeSaleOff(ShopRules::SaleSecondsLeft(TimeRemainSaleOff(), Time::Real())));
 }
 
 Routine ItemShopMoney::CountTimeSaleOff(int seconds) {
@@ -99,7 +109,7 @@ void ItemShopMoney::GetFree() {
         // First, so that the save which holds the money also holds that it was taken.
         CloseFirstTake();
         MainController::GetMoneyInShop(AsReward(), CostCenterSourceType::free);
-        ShowAdsIcon();
+        ActiveIconAds(true);
         return;
     }
     const auto grant = [this] {

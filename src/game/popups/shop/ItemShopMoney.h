@@ -17,6 +17,8 @@ public:
     void Buy();
     /// Takes the free item, which needs an ad unless it is the day's first take.
     void GetFree();
+    /// Takes the button away, and shows the sold-out panel if there is one.
+    void SoldOut();
 
 protected:
     static constexpr int kFlyingIcons = 10;
@@ -43,7 +45,8 @@ private:
 
     bool IsPack() const { return _currencyUnit == CurrencyUnit::IAP; }
     void SetButtonBuyState();
-    void ShowAdsIcon();
+    void ActiveIconAds(bool active);
+    void ActiveUISaleOff();
     Routine CountTimeSaleOff(int seconds);
     void ShowSale(bool isShown);
     void Grant(CostCenterSourceType source);
@@ -60,6 +63,8 @@ private:
     Handle<Label> _textDummyPrice;
     Handle<Label> _textCountTime;
     Handle<Node> _btnBuy;
+    /// May be unset.
+    Handle<Node> _panelSoldOut;
     /// Only the free item has one.
     Handle<Node> _adsIcon;
 };

@@ -43,7 +43,7 @@ void PopupShop::Validate() {
 }
 
 void PopupShop::OnCreated() {
-    Listen(MainController::onRefreshShopOffer, [this] { ++_nTimeRefreshOffer; });
+    Listen(MainController::onRefreshShopOffer, &PopupShop::OnRefreshShopOffer);
     Listen(MainController::onBuyNewbieGift, &PopupShop::OnDisableOffer);
     Listen(MainController::onGetFreeMoneyInShop, &PopupShop::OnGetFreeMoneyInShop);
     Listen(MainController::onGetFreeTroopInShop, &PopupShop::OnGetFreeTropInShop);

@@ -23,6 +23,7 @@ private:
     void ShowTab(int id);
     void TabOnClick(int id);
     void VipOnClick();
+    void OnRefreshShopOffer() { ++_nTimeRefreshOffer; }
     void OnDisableOffer();
     void OnGetFreeMoneyInShop();
     void OnGetFreeTropInShop();

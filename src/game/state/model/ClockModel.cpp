@@ -6,6 +6,7 @@
 #include "game/state/MainModel.h"
 #include "game/state/Shared.h"
 #include "game/state/save/SavedFields.h"
+#include "game/state/save/StoredTime.h"
 
 namespace vex {
 
@@ -15,6 +16,13 @@ namespace {
 
 /// The shortest time after which a day of the month can come round again.
 constexpr int kSecondsInShortMonth = 27 * 24 * 60 * 60;
+
+constexpr char kLatestStartKey[] = "latest-day-access";
+/// A clock that goes back further than this was wrong before, and the player need not wait for it.
+constexpr int kLongestSetBackDays = 7;
+
+/// The latest date on which the game has been started.
+DateTime latestStart;
 
 /// The date of the start that saved last. Only its day is stored; its month is that of the save,
 /// or the one before when the run went on past the month's end.
@@ -30,6 +38,18 @@ bool IsNewWeek(DateTime last, DateTime now) {
     if (last.Year() == now.Year() && last.Month() == now.Month())
         return now.Day() - last.Day() > 6 || now.DayOfWeek() < last.DayOfWeek();
     return now.Date().AddDays(-now.DayOfWeek()) > last;
+}
+
+/// Keeps a clock set back, or its return, from beginning the same day or week a second time.
+void SkipDaysAlreadyBegun(DateTime now) {
+    const DateTime latest = StoredTime::Load(kLatestStartKey).value_or(DateTime());
+    const int daysBack = latest.DaysSince(now);
+    const bool isBegun = daysBack >= 0 && daysBack <= kLongestSetBackDays;
+    latestStart = isBegun ? latest : now;
+    if (isBegun)
+        ClockModel::isFirstAccessInDay = ClockModel::isFirstAccessInWeek = false;
+    else if (daysBack < 0 && !IsNewWeek(latest.Date(), now))
+        ClockModel::isFirstAccessInWeek = false;
 }
 
 int LoadSaleTimer(const char* key, std::int64_t minutes) {
@@ -76,6 +96,7 @@ void ClockModel::LoadClocks() {
     isFirstAccessInDay =
         currentDay != lastDayAccess || isMonthLater || !Store::HasKey(PLAYER_PREF_LAST_DAY_ACCESS);
     isFirstAccessInWeek = IsNewWeek(LastStartDate(now), now);
+    SkipDaysAlreadyBegun(now);
     LoadTimeRemainSaleOff();
 }
 
@@ -93,6 +114,7 @@ void ClockModel::SaveClocks() {
     Cooldowns::CatchUpFreeRecruit();
     // The day of the load, so that playing past midnight does not use up the next day's resets.
     Store::SetInt(PLAYER_PREF_LAST_DAY_ACCESS, currentDay);
+    StoredTime::Save(kLatestStartKey, latestStart);
     SaveWriter()(PLAYER_PREF_LAST_TIME_ACCESS, DateTime::Now().Ticks());
     SaveSaleTimer(PLAYER_PREF_TIME_REMAIN_SALE_OFF_GOLD, timeRemainSaleOffGold);
     SaveSaleTimer(PLAYER_PREF_TIME_REMAIN_SALE_OFF_DIAMOND, timeRemainSaleOffDiamond);
