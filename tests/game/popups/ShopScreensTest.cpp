@@ -99,7 +99,8 @@ TEST_F(ShopScreensTest, AMysteryChestShowsNoRandomOrUnknownBestTroop) {
 TEST_F(ShopScreensTest, ThePassBarRunsFullTwiceHoweverManyLevelsWereGained) {
     MissionManager::missionLevel = 1;
     MissionManager::missionExp = 900;
-    const Slider& bar = *Spawn(R"({"template": "popups/mission/progress"})").GetInChildren<Slider>();
+    const Slider& bar =
+        *Spawn(R"({"template": "popups/mission/progress"})").GetInChildren<Slider>();
     MainController::ClaimMissionReward({.id = 1, .exp = 2200, .type = "daily"});
 
     int restarts = 0;

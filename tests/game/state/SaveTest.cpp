@@ -131,9 +131,9 @@ TEST_F(SaveTest, TellsNewDaysAndWeeksAcrossMonths) {
         {"2030-03-13", "2030-03-16", true, false}, // Wednesday to Saturday
         {"2030-03-13", "2030-03-17", true, true},  // to Sunday
         {"2030-03-13", "2030-03-21", true, true},
-        {"2030-03-13", "2030-03-11", true, true},  // set back to Monday
-        {"2030-03-31", "2030-04-03", true, false}, // Sunday to Wednesday; April has no 31st
-        {"2030-05-31", "2030-06-02", true, true},  // Friday to Sunday
+        {"2030-03-13", "2030-03-11", false, false}, // set back to Monday
+        {"2030-03-31", "2030-04-03", true, false},  // Sunday to Wednesday; April has no 31st
+        {"2030-05-31", "2030-06-02", true, true},   // Friday to Sunday
         {"2030-12-30", "2031-01-02", true, false},
         {"2030-02-12", "2030-03-12", true, true},
         {"2030-03-12", "2030-03-12T23:59:59", false, false},

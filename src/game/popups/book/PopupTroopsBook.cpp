@@ -46,7 +46,8 @@ void PopupTroopsBook::Describe(Fields& fields) {
     fields.Handler("OnTroopToggleValueChanged", this, &PopupTroopsBook::OnTroopToggleValueChanged);
     fields.Handler("OnHeroToggleValueChanged", this, &PopupTroopsBook::OnHeroToggleValueChanged);
     fields.Handler("OnAllToggleValueChanged", this, &PopupTroopsBook::OnAllToggleValueChanged);
-    fields.Handler("OnRarityToggleValueChanged", this, &PopupTroopsBook::OnRarityToggleValueChanged);
+    fields.Handler("OnRarityToggleValueChanged", this,
+                   &PopupTroopsBook::OnRarityToggleValueChanged);
     fields.Handler("LevelupOnClick", this, &PopupTroopsBook::LevelupOnClick);
 }
 
