@@ -98,7 +98,7 @@ TEST_F(TowerEncounters, ArrowsAreNotHeardWithTheSoundOff) {
     StartCastle(30, fmt::format("[{}, {}]", Alone("enemy-1", 10), Alone("archer-1", 1)));
     AudioManager::Instance().MuteSound();
     Meet(0);
-    EXPECT_EQ(AudioManager::Instance().GetSound("slash")->volume, 0);
+    EXPECT_EQ(AudioManager::Instance().GetSound("slash")->source->volume, 0);
 }
 
 TEST_F(TowerEncounters, AnEnemyFallsInTimeWithTheBlows) {
