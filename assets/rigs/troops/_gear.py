@@ -101,6 +101,18 @@ def temple_wing(look, x, y):
     return look.since(7, at(x, y, body.wing(look.rank.trim, 0.2 + 0.65 * look.rank.growth)))
 
 
+def ear_guard(look, x, y, radius=17):
+    """The round plate on the side of the headgear, from level 3."""
+    boss = cel(disc(x, y, radius * 0.45), look.team, 1, -2, 3)
+    return look.since(3, cel(disc(x, y, radius), look.rank.metal, 3, -3, 4.5) + boss)
+
+
+def feather(tones, x, y, size, turn):
+    """A quill, 52 long at size 1, that rises from (x, y)."""
+    vane = cel("M0 0q-22-26 0-52q22 26 0 52z", tones, 5, 0, 4 / size, line("M0 0v-38", INK, 2))
+    return at(x, y, vane, size, turn)
+
+
 def breastplate(look, build):
     """A strap at level 1, then a plate over the chest; to be clipped to the torso."""
     rank, top, half = look.rank, -build.torso, build.shoulders + 8

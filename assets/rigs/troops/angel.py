@@ -3,7 +3,7 @@
 from kit import body, faces, motions
 from kit.humanoid import Build, Pose
 from kit.palette import GOLD, INK, SNOW, WHITE, Tones
-from kit.svg import at, box, cel, disc, flat, glow, line
+from kit.svg import at, box, cel, disc, flat, glow, line, star
 from rigs.troops import _gear as gear
 from rigs.troops._troop import bake_troop, hovering_moves, troop_rig
 
@@ -12,6 +12,11 @@ REST = Pose(
     y=-20, main=(0.85, 0.55, 24), off=(0.75, 0.45, 0), far_foot=(-4, 0, 50), near_foot=(-8, -3, 62)
 )
 HAIR = Tones("#ffb3c9", "#e67ba3", "#ffe3ec")
+
+
+def sunburst(look):
+    """The rays behind her head, from level 5."""
+    return look.since(5, at(0, -46, cel(star(76, 54, 12), look.rank.metal, 4, -4, 4.5)))
 
 
 def curls():
@@ -23,7 +28,10 @@ def circlet(look):
     rank = look.rank
     path = "M-44-26q-12-58 48-58q50 0 48 44q-14-2-22-16q-10 12-26 10l2-8q-12 12-26 12q-2 20-24 16z"
     fringe = cel(path, HAIR, 4, -5, 4.5, line("M6-76q16 0 26 9", HAIR.light, 4))
-    band = line("M-42-52q40-24 88-8", INK, 12) + line("M-42-52q40-24 88-8", rank.metal.base, 6)
+    helm = look.since(2, cel("M-47-48q0-44 51-44q42 0 47 36q-50-18-98 8z", rank.metal, 6, -5, 4.5))
+    brow = "M-44-50q42-22 92-8"
+    band = line(brow, INK, 15) + line(brow, look.team.base, 8)
+    tiara = look.since(4, cel("M-4-64l-6-28l18 10l12-22l12 22l18-8l-6 28z", rank.trim, 3, -3, 4))
     muff = (
         gear.fur(-36, -32, 6, 13) + gear.holly(-28, -58)
         if look.festive
@@ -31,7 +39,10 @@ def circlet(look):
     )
     return (
         fringe
+        + helm
+        + tiara
         + band
+        + gear.ear_guard(look, -38, -36)
         + look.since(3, gear.stud(look, 20, -65))
         + muff
         + gear.topping(look._replace(festive=False), 0, -80, 0.7)
@@ -58,18 +69,18 @@ def halo(look):
 
 def wings(look):
     rank, size = look.rank, 1.15 + 0.65 * look.rank.growth
-    under = look.since(7, at(0, 6, body.wing(rank.trim, size * 0.8), turn=-62))
-    tips = look.since(4, at(0, 0, body.wing(rank.metal, size * 1.08), turn=-34))
+    under = look.since(7, at(0, 6, body.wing(rank.trim, size * 0.8), turn=-78))
+    tips = look.since(3, at(0, 0, body.wing(rank.metal, size * 1.08), turn=-46))
     return under + tips + at(0, 0, body.wing(SNOW, size), turn=-12)
 
 
 def gown(look):
     hem = "M-38 22q10 14 22 6q14 12 26 0q14 6 22-10"
-    trim = line(hem, look.team.base, 26) + look.since(3, line(hem, look.rank.metal.base, 10))
+    trim = line(hem, WHITE, 12)
     bodice = flat(box(-40, -50, 80, 36), look.team.base) + look.since(
         2, gear.breastplate(look, BUILD)
     )
-    dress = cel(f"{hem}L20-18V-46H-20V-18z", SNOW, 8, -2, inside=trim + bodice)
+    dress = cel(f"{hem}L20-18V-46H-20V-18z", look.team, 8, -2, inside=trim + bodice)
     return dress + cel(box(-22, -19, 44, 9, 4), look.rank.metal, 0, -3, 3.5)
 
 
@@ -95,6 +106,7 @@ def pictures(look):
         "cape": "",
         "wing_near": wings(look),
         "wing_far": at(0, 0, wings(look), 0.8, flip=True),
+        "sunburst": sunburst(look),
         "torso": gown(look),
         "head": curls() + faces.head(),
         "face": {**moods, "shout": moods["happy"]},
@@ -110,6 +122,7 @@ def make_rig(sheet):
     for side, x in (("far", 16), ("near", -22)):
         rig.bone(f"wing_{side}", "torso", x, -30)
         rig.slot(f"wing_{side}", reach=135, behind="back")
+    rig.slot("sunburst", "head", 128, behind="wing_far")
     rig.bone("shot", "hand_main", 2, -30)
     rig.slot("swoosh", "shot", 84, behind="weapon", alpha=0)
     rig.slot("hand_main", reach=20, behind="weapon")

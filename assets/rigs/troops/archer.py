@@ -18,16 +18,23 @@ def hood(look):
     path = "M-10 4q-40 4-40-34q0-16 2-26q-16-4-28-22q22 4 40-4q66-22 92 34q-34-22-68-4q-12 26 2 56z"
     edge = "M56-48q-34-22-68-4q-12 26 2 56"
     fringe = cel("M-16-56q30-16 64 0q-8 8-22 3q-14 2-22-2q-4 16-18 24z", HAIR, 2, -3, 3.5)
-    border = line(edge, INK, 17) + line(edge, rank.metal.base, 9)
+    border = line(edge, INK, 17) + line(
+        edge, (rank.metal if rank.level == 1 else look.team).base, 9
+    )
     cloth = cel(path, look.team, inside=line("M-4-80q18-3 32 5", look.team.light, 5))
-    quill = "M0 0q-14-24 0-52q14 24 0 52z"
+    gleam = line("M0-83q16-2 28 5", rank.metal.light, 5)
+    cap = look.since(
+        2, cel("M-46-42q-6-52 48-52q42 0 54 46q-50-20-102 6z", rank.metal, inside=gleam)
+    )
+    crest = look.since(4, cel("M36-76l4-28l-18 8l-8-14l-14 12l-16-8l-6 26z", rank.trim, 3, -3, 4))
     feathers = "".join(
-        look.since(level, at(-20, -50, cel(quill, tones, 4, 0, 4), 0.75 + 0.4 * rank.growth, turn))
+        look.since(level, gear.feather(tones, -32, -48, 0.9 + 0.3 * rank.growth, turn))
         for level, tones, turn in (
-            (9, rank.trim, -72),
+            (9, rank.trim, -118),
             (7, rank.trim, -4),
-            (5, rank.trim, -50),
-            (2, rank.metal, -26),
+            (5, rank.metal, -88),
+            (5, rank.trim, -58),
+            (2, look.team, -28),
         )
     )
     winter = (
@@ -37,9 +44,12 @@ def hood(look):
     )
     return (
         fringe
+        + crest
         + cloth
+        + cap
         + feathers
         + border
+        + gear.ear_guard(look, -32, -34)
         + winter
         + gear.topping(look._replace(festive=False), 14, -84, 0.85)
     )

@@ -20,20 +20,25 @@ def bomb(look):
     seam, width = "M-8-60q-30 60 0 120", round(10 + 10 * rank.growth)
     band = "M-60-14q56 34 120-8"
     stripe = line(band, INK, 25) + line(band, look.team.base, 18)
-    hoop = line(seam, INK, width + 7) + line(seam, rank.metal.base, width)
+    hoop = look.since(3, line(seam, INK, width + 7) + line(seam, rank.metal.base, width))
+    casing = look.since(2, cel(f"{band}V-60H-60z", rank.metal, 9, -4, 0))
+    fins = look.since(4, cel("M-44-16l-34-14l8 32l-10 32l38-10z", rank.metal, 3, -3, 4.5))
+    sticks = "".join(
+        at(-20, 34, cel(box(-7, 0, 14, 42, 4), look.team, 3, 0, 4), turn=turn) for turn in (46, 22)
+    )
     flakes = "".join(
         at(x, y, flat(star(9, 3.5, 6), WHITE)) for x, y in ((-36, -22), (4, -24), (-30, 26))
     )
-    gleam = line("M8-40q18 4 27 20", gear.DUSK.light, 7)
+    gleam = line("M8-40q18 4 27 20", rank.metal.light, 7)
     shell = cel(
         disc(0, 0, BOMB_RADIUS),
         gear.DUSK,
         9,
         -9,
-        inside=gleam + stripe + hoop + flakes * look.festive,
+        inside=casing + gleam + stripe + hoop + flakes * look.festive,
     )
-    spike = cel("M-8 2l8-18l8 18z", rank.metal, 3, 0, 4)
-    turns = ((5, -62), (5, 24), (7, -96), (7, -130), (8, 54))
+    spike = cel("M-12 3l12-28l12 28z", rank.metal, 3, 0, 4)
+    turns = ((5, -54), (5, 14), (5, 42), (7, -92), (8, -130))
     spikes = "".join(
         look.since(level, at(*polar(BOMB_RADIUS - 2, turn), spike, turn=turn))
         for level, turn in turns
@@ -44,7 +49,14 @@ def bomb(look):
         + line(cord, gear.IVORY.base, 4)
         + cel(box(-13, -64, 26, 18, 4), rank.metal, 3, -2, 4)
     )
-    return spikes + at(0, 0, neck, turn=-18) + shell + look.since(4, gear.stud(look, -23, -1, 8))
+    return (
+        fins
+        + look.since(3, sticks)
+        + spikes
+        + at(0, 0, neck, turn=-18)
+        + shell
+        + look.since(4, gear.stud(look, -23, -1, 8))
+    )
 
 
 def spark():
@@ -64,7 +76,14 @@ def goggles(look):
         for x in (38, 8)
     )
     strap = shape("M-43-60l44-8v12l-46 8z", LEATHER.shade, 3.5)
-    return cap + strap + gear.temple_wing(look, -30, -52) + gear.topping(look, 0, -82, 0.9) + lenses
+    return (
+        cap
+        + strap
+        + gear.ear_guard(look, -32, -34, 15)
+        + gear.temple_wing(look, -30, -52)
+        + gear.topping(look, 0, -82, 0.9)
+        + lenses
+    )
 
 
 def whiskers(look):

@@ -11,7 +11,7 @@ BUILD = Build(
     leg=50, torso=92, shoulders=44, stance=25, arm=74, limb=28, neck=8, head=1.1, weapon=70
 )
 REST = Pose(crouch=2, main=(0.5, 0.72, 0), off=(-0.3, 0.85, 0))
-HIDE = Tones("#f7a95e", "#d4763d", "#ffd9a0")
+HIDE = Tones("#e8d7a4", "#bba46e", "#fff3cf")
 EYE = disc(18, -40, 21, 19)
 
 
@@ -50,10 +50,13 @@ def horn(look):
         "M-11 4q0-22 16-36q0 20 7 36z", tones, 4, 0, 4, line("M-12-8h26M-8-18h20", tones.shade, 2.5)
     )
     cap = look.since(2, cel("M-39-48q4-36 43-36q30 0 39 20q-44-14-82 16z", rank.metal, 4, -4, 4.5))
-    small = look.since(4, at(-26, -66, spike, 0.45 + 0.3 * rank.growth, -42))
+    small = look.since(4, at(-28, -62, spike, 1.1, -48))
+    crest = look.since(5, gear.feather(look.team, -6, -66, 0.9, -14))
     return (
-        small
+        crest
+        + small
         + cap
+        + gear.ear_guard(look, -34, -34)
         + gear.topping(look, -8, -80, 0.85)
         + at(26, -74, spike, 0.65 + 0.45 * rank.growth, 14)
     )
@@ -63,13 +66,19 @@ def torso(look, hide):
     rank = look.rank
     belly = flat(disc(12, -30, 36, 30), hide.light, 0.75) + line("M12-24q4 4 8 0", hide.shade, 3)
     straps = "M-34-96L44-30M42-96L-40-30"
-    harness = line(straps, INK, 17) + line(straps, look.team.base, 10)
+    harness = line(straps, INK, 20) + line(straps, look.team.base, 13)
+    paunch = look.since(2, cel(disc(8, -26, 44, 36), rank.metal, 7, -5, 4.5))
+    cuirass = look.since(4, cel("M-60-104h120v44q-56 22-120 0z", rank.metal, 8, -4, 4.5))
+    tassets = "".join(
+        at(x, 2, cel("M-16 0h32v22l-16 12l-16-12z", rank.metal, 4, -3, 4), turn=-x / 3)
+        for x in (-36, 38)
+    )
     trunk = cel(
         "M-30-100h62q18 4 18 34q18 40-4 68h-88q-22-28-6-68q0-30 18-34z",
         hide,
         10,
         -5,
-        inside=belly + harness,
+        inside=belly + paunch + cuirass + harness,
     )
     cloth = cel("M-48-8q50 12 98 0l-4 22l-18 2l-6 16h-32l-6-16l-28-2z", look.team, 5, -4, 4.5)
     boss = cel(disc(5, -62, round(11 + 8 * rank.growth)), rank.metal, 3, -3, 4) + gear.stud(
@@ -78,6 +87,7 @@ def torso(look, hide):
     return (
         trunk
         + cloth
+        + look.since(5, tassets)
         + (gear.fur(1, -5, 90) if look.festive else body.belt(49, -12, rank.metal))
         + boss
     )

@@ -3,7 +3,7 @@
 from kit import faces, motions
 from kit.humanoid import Build, Pose
 from kit.palette import GEM, GOLD, INK, SNOW, WHITE, Tones
-from kit.svg import at, cel, disc, flat, glow, line, shape, star
+from kit.svg import at, cel, disc, flat, glow, line, polar, shape, star
 from rigs.troops import _gear as gear
 from rigs.troops._troop import bake_troop, basic_moves, troop_rig
 
@@ -29,18 +29,28 @@ def cloud_hair():
 def tall_hat(look):
     rank = look.rank
     height = round(34 + 24 * rank.growth)
-    edge = f"M-34 {-height}q34-12 68 0"
-    band = line("M-40-4q40 8 80 0", rank.metal.base, 20) + look.since(
-        3, line(edge, rank.metal.base, 16)
-    )
-    shako = cel(f"{edge}L28 0q-28 8-56 0z", look.team, 7, -2, inside=band)
+    edge = f"M-40 {-height}q40-12 80 0"
+    felt, ribbon = (look.team, rank.metal) if rank.level == 1 else (rank.metal, look.team)
+    band = line("M-40-2q40 8 80 0", ribbon.base, 24)
+    shako = cel(f"{edge}L34 0q-34 8-68 0z", felt, 7, -2, inside=band)
+    peak = look.since(2, cel("M-4 2q20 0 38-5q20 4 26 16q-36 4-64-11z", rank.metal, 0, -3, 4))
+    quill = look.since(3, gear.feather(look.team, -30, -8, 1, -32))
+    horns = look.since(4, at(46, -height + 6, cel(BOLT, rank.trim, 2, -2, 3), 1.4, 24))
     badge = at(
         6,
         -height / 2 - 4,
-        cel(BOLT, rank.blade if rank.level > 1 else GOLD, 2, -2, 3.5),
+        cel(BOLT, GOLD, 2, -2, 3.5),
         0.55 + 0.4 * rank.growth,
     )
-    hat = shako + badge + gear.temple_wing(look, -26, -8) + gear.topping(look, 0, -height - 6, 0.85)
+    hat = (
+        horns
+        + quill
+        + shako
+        + peak
+        + badge
+        + gear.temple_wing(look, -26, -8)
+        + gear.topping(look, 0, -height - 6, 0.85)
+    )
     return gear.fur(4, -62, 66, 9) + at(4, -68, hat, turn=-5)
 
 
@@ -61,6 +71,15 @@ def drum(look):
         0.92 + 0.15 * rank.growth,
         10,
     )
+
+
+def drum_wheel(look):
+    """The hoop of little drums that he carries on his back from level 5."""
+    rank, hoop = look.rank, disc(0, 0, 74)
+    tabor = cel(disc(0, 0, 17), rank.metal, 3, -3, 4.5) + shape(disc(0, 0, 7), look.team.base, 3)
+    drums = "".join(at(*polar(74, turn), tabor) for turn in (-112, -76, -40, 48))
+    wheel = line(hoop, INK, 12) + line(hoop, rank.trim.base, 5) + drums
+    return look.since(5, at(-4, -92, wheel))
 
 
 def beater(look):
@@ -84,6 +103,7 @@ def pictures(look):
         **gear.outfit(look, BUILD, COCOA),
         "torso": gear.uniform(look, BUILD, 20, 13),
         "drum": drum(look),
+        "wheel": drum_wheel(look),
         "head": cloud_hair() + faces.head(COCOA),
         "face": faces.faces(iris="#6fe6ff", brow=2, smile=10),
         "hat": tall_hat(look),
@@ -97,6 +117,7 @@ def make_rig(sheet):
     rig = troop_rig(sheet, BUILD, REST)
     rig.bone("shot", "hand_main", 0, -60)
     rig.slot("drum", "torso", 80, behind="head")
+    rig.slot("wheel", "torso", 180, behind="cape")
     rig.slot("head", reach=114, behind="face")
     rig.slot("hat", "head", 180, behind="forearm_off")
     rig.slot("shield", "hand_off", 50, behind="hand_off")

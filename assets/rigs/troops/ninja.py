@@ -30,17 +30,20 @@ def headband(look):
     band = cel("M-40-60q42-14 86-4l4 14q-48-8-93 4z", look.team, 0, -4, 4)
     grille = line("M14-12v9M24-13v10M34-13v9", rank.metal.shade, 3)
     mask = cel("M-22-18q24 2 46-5q14 4 26 2q-2 26-40 26q-26 0-32-23z", rank.metal, 3, -4, 4, grille)
-    crescent = cel("M-28-30q8 20 28 20t28-20q4 36-28 36t-28-36z", rank.blade, 2, -3, 4)
-    badge = look.since(4, at(20, -58, crescent, 0.35 + 0.7 * rank.growth)) + look.since(
+    crescent = cel("M-28-30q8 20 28 20t28-20q4 36-28 36t-28-36z", rank.trim, 2, -3, 4)
+    helm = look.since(2, cel("M-45-52q0-42 49-42q42 0 45 36z", rank.metal, 6, -5, 4.5))
+    lames = line("M-70-36l54-2M-70-20l54-2", rank.metal.shade, 3.5)
+    nape = look.since(3, cel("M-44-54h30l-4 46l-48 2q4-30 22-48z", rank.metal, 4, -3, 4.5, lames))
+    badge = look.since(4, at(20, -60, crescent, 1.15 + 0.1 * rank.growth)) + look.since(
         3, gear.stud(look, 20, -58)
     )
     top = gear.topping(look, -8, -76, 0.85)
-    return top + band + mask + gear.temple_wing(look, -30, -52) + badge
+    return nape + helm + top + band + mask + gear.temple_wing(look, -30, -52) + badge
 
 
 def ribbons(look):
     tail = "M0-6q-18-12-34-6q-14 4-28-4l6 11l-8 9q16 6 30 2q16-6 34 0z"
-    size = 0.75 + 0.5 * look.rank.growth
+    size = 0.95 + 0.3 * look.rank.growth
     return "".join(at(0, 0, cel(tail, look.team, 0, -4, 4 / size), size, turn) for turn in (-38, 2))
 
 
@@ -77,7 +80,7 @@ def pictures(look):
     throwing_star = cel(star(40, 14, 4), look.rank.blade, 3, -3, 4) + flat(disc(0, 0, 5), INK)
     return {
         **gear.outfit(look, BUILD, armour=0.8, trousers=gear.DUSK),
-        "back": look.since(6, at(-26, -34, throwing_star, turn=20)),
+        "back": look.since(5, at(-38, -24, throwing_star, 1.15, 20)),
         "torso": torso(look),
         "head": hood(look),
         "face": faces.faces(iris="#b278ff", brow=8, lips=False),

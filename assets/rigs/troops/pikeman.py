@@ -17,14 +17,24 @@ LEVELLED = REST.but(
 
 def kettle_hat(look):
     rank = look.rank
-    comb = look.since(3, cel("M-26-80q28-48 58 0z", rank.trim, 3, -3, 4))
-    ribbon = flat(box(-50, -72, 110, 16), look.team.base) + line(
+    comb = look.since(3, cel("M-34-72q-2-44 38-44t38 44z", look.team, 3, -3, 4))
+    ribbon = flat(box(-50, -72, 110, 14), look.team.base) + line(
         "M14-88q12 2 18 10", rank.metal.light, 5
     )
-    dome = cel("M-40-54q0-42 44-42t42 42z", rank.metal, inside=ribbon)
+    dome = cel("M-43-47q0-49 47-49t44 47z", rank.metal, inside=ribbon)
     brim = cel("M-68-72q20 14 72 12q50 2 70-14q-6 28-70 26q-64 2-72-24z", rank.metal, 0, -5, 4.5)
+    cheek = look.since(4, cel("M-44-52h38q2 30 8 48q-26 8-52-4q8-20 6-44z", rank.metal, 5, -3, 4.5))
     ornaments = gear.temple_wing(look, -30, -68) + gear.stud(look, 20, -68)
-    return at(0, -3, comb + dome + brim + ornaments + gear.topping(look, 2, -94))
+    return at(
+        0, -3, comb + cheek + dome + look.since(2, brim) + ornaments + gear.topping(look, 2, -94)
+    )
+
+
+def pavise(look):
+    """The tall shield on his back, from level 5."""
+    pale = flat(box(-7, -50, 14, 100), look.team.base)
+    board = cel("M-24-36q24-14 48 0v44q0 24-24 36q-24-12-24-36z", look.rank.metal, inside=pale)
+    return look.since(5, at(-38, -30, board, turn=-14))
 
 
 def moustache():
@@ -49,7 +59,7 @@ def pike(look):
     )
     stripe = look.since(6, line("M0 12h60", rank.trim.base, 6))
     flag = cel("M0 0q18 6 42 2l-12 11l12 11q-24 4-42 0z", look.team, 0, -4, 3.5, stripe)
-    pennant = look.since(2, at(2, -88, flag, 0.55 + 0.4 * rank.growth))
+    pennant = look.since(2, at(2, -88, flag, 0.95 + 0.2 * rank.growth))
     bells = gear.holly(0, -90) if look.festive else ""
     return (
         pennant
@@ -68,6 +78,7 @@ def pictures(look):
         "torso": gear.uniform(look, BUILD, 8, 8),
         "head": faces.head(inside=flat("M-50-70h36q0 26-6 44l-30 10z", WHISKERS.base)),
         "face": faces.faces(moustache(), iris="#b07a4a", brow=2),
+        "back": pavise(look),
         "hat": kettle_hat(look),
         "plume": gear.plume(look),
         "weapon": pike(look),

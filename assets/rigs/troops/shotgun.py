@@ -4,7 +4,7 @@ from kit import faces, motions
 from kit.humanoid import Build, Pose
 from kit.ladder import EMBER, IRON
 from kit.palette import INK, WHITE, WOOD, Tones
-from kit.svg import at, box, cel, disc, flat, line, shape
+from kit.svg import at, box, cel, disc, flat, line, shape, star
 from rigs.troops import _gear as gear
 from rigs.troops._troop import bake_troop, basic_moves, troop_rig
 
@@ -13,16 +13,36 @@ REST = Pose(main=(0.45, 0.62, 76), grip=40, lean=-2, far_foot=(5, 0, 0), near_fo
 HAIR = Tones("#4a3550", "#33243d", "#7a6288")
 
 
+def bandana(look):
+    """What he wears until he has earned his hat."""
+    knot = cel("M-40-56q-20-18-32-4q8 10 20 8q-14 8-10 22q18-2 22-26z", look.team, 2, -3, 4)
+    band = line("M-50-50q50-14 104-4", look.rank.metal.base, 16)
+    return knot + cel("M-45-46q-4-54 49-54q44 0 45 50q-48-10-94 4z", look.team, inside=band)
+
+
+def powder_keg(look):
+    """On his back from level 5."""
+    hoops = line("M-30-16h60M-30 16h60", look.rank.trim.base, 7)
+    keg = cel("M-17-32h34q14 32 0 64h-34q-14-32 0-64z", look.rank.metal, inside=hoops)
+    return look.since(5, at(-46, -40, keg, turn=-16))
+
+
 def cocked_hat(look):
     rank = look.rank
     edge = "M-66-56q14-8 20-30q26 6 50-18q26 22 48 16q4 22 20 30"
     felt = cel(
-        f"{edge}q-34 10-68 2q-38 8-70 0z", look.team, 4, -7, inside=line(edge, rank.metal.base, 19)
+        f"{edge}q-34 10-68 2q-38 8-70 0z", rank.metal, 4, -7, inside=line(edge, look.team.base, 13)
+    )
+    cockade = look.since(3, at(6, -74, cel(star(18, 12, 9), look.team, 2, -3, 3.5)))
+    quills = look.since(
+        4, "".join(gear.feather(rank.trim, 30, -70, 0.95, turn) for turn in (56, 24))
     )
     badge = gear.holly(6, -74) if look.festive else gear.stud(look, 6, -74, 8)
     lining = gear.fur(2, -55, 110, 6) if look.festive else ""
+    if rank.level == 1:
+        return bandana(look) + lining + badge
     crown = gear.topping(look._replace(festive=False), 2, -102, 0.85)
-    return crown + felt + lining + badge + gear.temple_wing(look, -42, -62)
+    return quills + crown + felt + lining + cockade + badge + gear.temple_wing(look, -42, -62)
 
 
 def eye_patch():
@@ -71,6 +91,7 @@ def pictures(look):
         "head": at(-40, -28, queue)
         + faces.head(gear.TAN, flat("M-50-80h100v30l-62 4l-6 30l-32 6z", HAIR.base)),
         "face": faces.faces(eye_patch(), iris="#ffb42e", smile=8),
+        "back": powder_keg(look),
         "hat": cocked_hat(look),
         "plume": gear.plume(look),
         "weapon": blunderbuss(look),

@@ -24,16 +24,19 @@ def cloud(team, *puffs):
 def trunk(look, coat):
     rank = look.rank
     path = "M-76-10q0-32 34-34q40-2 62-14q50-6 52 46q0 46-46 48q-34 2-68-4q-34-4-34-42z"
-    hide = cel(path, coat, 6, -12, inside=line("M-66-18l12 6l-8 8l12 6", GOLD.base, 4))
+    crupper = look.since(2, cel("M-84-60h60v78q-30 10-60-4z", rank.metal, 6, -6, 4.5))
+    hide = cel(path, coat, 6, -12, inside=crupper + line("M-66-18l12 6l-8 8l12 6", GOLD.base, 4))
+    flag = cel("M0-62h-46l12 16l-12 16h46z", look.team, 0, -5, 4)
+    banner = look.since(4, at(-42, -44, flag + gear.shaft(look, -68, 0, 7), turn=-10))
     edge = line("M-46-50v58q26 18 56 2v-70", SNOW.base if look.festive else rank.metal.base, 14)
     cloth = cel("M-46-45q30-1 56-11v66q-30 16-56-2z", look.team, 5, -5, 4.5, edge)
-    spike = cel("M-8 0l4-22l12 20z", rank.trim, 3, 0, 4)
+    spike = cel("M-11 4l3-34l19 32z", rank.metal, 3, 0, 4)
     spikes = "".join(
         look.since(level, at(x, y, spike))
-        for level, x, y in ((5, -18, -54), (6, -38, -50), (8, -58, -40))
+        for level, x, y in ((5, -18, -54), (5, -40, -48), (5, -62, -36))
     )
     saddle = look.since(3, cel("M-54-42q6-12 30-12l38-8v30q-34 12-64 4z", rank.metal, 3, -5, 4.5))
-    return hide + cloth + spikes + saddle + look.since(2, gear.stud(look, -20, -8, 9))
+    return banner + hide + cloth + spikes + saddle + look.since(2, gear.stud(look, -20, -8, 9))
 
 
 def head(look, coat):
@@ -48,7 +51,7 @@ def head(look, coat):
     ear = cel("M0-8q-18-10-32 2q12 18 32 10z", coat, 2, -3, 4, flat(disc(-15, -3, 8, 3), "#ffa7b4"))
     plate = look.since(
         2,
-        cel("M-34-60q38-32 74 0l-10 8l-9 12l-11-13z", rank.metal, 3, -4, 4)
+        cel("M-44-44q0-42 48-42q40 0 44 34l-18-2l-9 14l-11-14q-28-2-54 10z", rank.metal, 3, -4, 4)
         + gear.stud(look, 20, -60),
     )
     skull = cel(faces.SKULL, coat) + at(-36, -40, ear)
@@ -57,6 +60,7 @@ def head(look, coat):
         at(34, -64, horn, size, -24, flip=True)
         + skull
         + plate
+        + gear.ear_guard(look, -30, -28)
         + top
         + at(-22, -62, horn, size, -24)
     )
@@ -92,8 +96,11 @@ def legs(look, coat):
     pictures = {}
     for leg in LEGS:
         tones = far if leg.endswith("far") else coat
-        pictures[leg] = cel("M-18-6q0-16 18-16t18 16l-5 34q-13 10-26 0z", tones, 5, -2, 4.5)
-        pictures[f"{leg}_shin"] = body.segment(20, 23, tones) + hoof + fetlock
+        thigh = rank.metal if rank.level >= 3 and tones is coat else tones
+        pictures[leg] = cel("M-18-6q0-16 18-16t18 16l-5 34q-13 10-26 0z", thigh, 5, -2, 4.5)
+        pictures[f"{leg}_shin"] = (
+            body.segment(20, 23, rank.metal if rank.level >= 5 else tones) + hoof + fetlock
+        )
     return pictures
 
 
@@ -144,7 +151,7 @@ def make_rig(sheet):
     for slot in ("tail", *LEGS[:2], "body", *LEGS[2:]):
         if slot in LEGS:
             rig.slot(f"{slot}_shin", reach=46)
-        rig.slot(slot, reach=46 if slot in LEGS else 96)
+        rig.slot(slot, reach=46 if slot in LEGS else 120)
     for slot, bone, reach in (
         ("mane", "mane", 104),
         ("scarf", "head", 64),

@@ -3,7 +3,7 @@
 from kit import faces, motions
 from kit.humanoid import Build, Pose
 from kit.ladder import RANKS
-from kit.palette import BLUE, GEM, GREEN, INK, RED, WHITE, Tones
+from kit.palette import BLUE, GEM, GOLD, GREEN, INK, RED, WHITE, Tones
 from kit.rig import Rig
 from kit.svg import at, box, cel, disc, flat, glow, line, shape, star
 from rigs.troops import _gear as gear
@@ -18,7 +18,9 @@ LEGS = [f"{part}_{side}" for part in ("thigh", "shin", "foot") for side in ("far
 
 def crooked_hat(look):
     rank = look.rank
-    band = line("M-40-68q44 12 84-2", rank.metal.base, 20)
+    felt, ribbon = (look.team, rank.metal) if rank.level == 1 else (rank.metal, look.team)
+    band = line("M-40-68q44 12 84-2", ribbon.base, 20)
+    quill = look.since(3, gear.feather(look.team, 26, -64, 1, 34))
     stars = "".join(
         look.since(level, at(x, y, flat(star(7, 3), rank.metal.light)))
         for level, x, y in ((3, 6, -96), (4, -12, -112), (6, -16, -88))
@@ -26,7 +28,7 @@ def crooked_hat(look):
     stripes = line("M-40-86l70-8M-34-104l50-14M-46-104l4-30", WHITE, 7) if look.festive else stars
     cone = cel(
         "M-32-60q10-28 2-48q-12 0-26 12q0-38 34-36q36 4 60 72z",
-        look.team,
+        felt,
         6,
         -4,
         inside=stripes + band,
@@ -35,13 +37,14 @@ def crooked_hat(look):
     charm = (
         gear.bell(-57, -90, 8)
         if look.festive
-        else look.since(2, at(-57, -88, cel(star(11, 5.5), rank.blade, 1, -2, 3)))
+        else look.since(2, at(-57, -88, cel(star(17, 8.5), rank.blade, 1, -2, 3)))
     )
     fringe = cel("M-34-54h80q0 8-8 10l-8-6q-18 8-34 0q-6 22-22 30z", HAIR, 2, -3, 3.5)
     lining = gear.fur(2, -56, 120, 6) if look.festive else ""
     crown = gear.topping(look._replace(festive=False), 14, -80, 0.85)
     return (
         fringe
+        + quill
         + cone
         + gear.temple_wing(look, -30, -68)
         + crown
@@ -50,6 +53,14 @@ def crooked_hat(look):
         + lining
         + gear.stud(look, 16, -72, 7)
     )
+
+
+def broom(look):
+    """It stands in the brew from level 4."""
+    straws = line("M-6-62l-4-24M6-62l4-24", GOLD.shade, 3)
+    brush = cel("M-8-48q-16-14-12-40q20-6 40 0q4 26-12 40z", GOLD, 4, 0, 4, straws)
+    binding = cel(box(-11, -54, 22, 10, 4), look.team, 0, -2, 3.5)
+    return look.since(4, at(-22, 0, gear.shaft(look, -50, 0, 8) + brush + binding, turn=-42))
 
 
 def cauldron(look):
@@ -71,10 +82,18 @@ def cauldron(look):
         else cel(box(-47, -18, 94, 14, 7), rank.trim, 0, -4, 4) + drip
     )
     bat = look.since(
-        7, cel("M0 0q-14-26-42-24q8 8 4 18q10 0 10 12q14-4 28 8z", rank.trim, 2, -3, 4)
+        5, cel("M0 0q-14-26-42-24q8 8 4 18q10 0 10 12q14-4 28 8z", rank.metal, 2, -3, 4)
     )
-    wings = at(-44, 6, bat) + at(44, 6, bat, flip=True)
-    return wings + look.since(3, feet) + pot + brew + rim + look.since(4, gear.stud(look, 4, 21, 8))
+    wings = at(-42, 12, bat, 1.15) + at(42, 12, bat, 1.15, flip=True)
+    return (
+        broom(look)
+        + wings
+        + look.since(3, feet)
+        + pot
+        + brew
+        + rim
+        + look.since(4, gear.stud(look, 4, 21, 8))
+    )
 
 
 def potion(look):
@@ -117,7 +136,7 @@ def make_rig(sheet):
     rig.slots = [slot for slot in rig.slots if slot["name"] not in LEGS]
     rig.bone("bubbles", "hips")
     rig.bone("shot", "ground", 66, -104)
-    rig.slot("cauldron", "hips", 96, behind="scarf")
+    rig.slot("cauldron", "hips", 110, behind="scarf")
     rig.slot("bubbles", reach=70, behind="scarf")
     hovering_moves(rig, "move")
     rig.animations["idle_1"].sway("bubbles", "y", 4, -10, 3)
