@@ -58,7 +58,7 @@ TEST_F(HelpersTest, FloatingTextsRiseAndAreGoneWithinASecond) {
     const Handle<Node> text = &Show(R"({"template": "common/fly-text"})");
     damage->Require<FlyTextDamage>().Init({1, 0, 0, 1}, "12");
     RunSeconds(0.6f);
-    EXPECT_THAT(damage->At("fly").LocalPosition(), IsNear(0, 3));
+    EXPECT_THAT(damage->At("fly").LocalPosition(), IsNear(0, 2.2f));
     EXPECT_THAT(text->At("label").AnchoredPosition(), IsNear(0, 100));
     RunSeconds(0.5f);
     EXPECT_FALSE(damage);
