@@ -69,15 +69,29 @@ def wins_by(level, habit):
     return position.result == "won"
 
 
+def summarise(levels):
+    """The figures that make the set a puzzle: orders that lose, and habits that fail."""
+    unsafe = [i for i, level in enumerate(levels[5:], 5) if level.type != "bonus"]
+    losable = sum(find_order(levels[i], "lost") is not None for i in unsafe)
+    print(
+        f"from level 5: {losable} of {len(unsafe)} levels that are no bonus have an order that loses"
+    )
+    for habit in HABITS:
+        lost = sum(not wins_by(level, habit) for level in levels[15:])
+        print(f"from level 15: {habit.__name__} loses {lost} of {len(levels[15:])}")
+
+
 def main():
     orders = []
-    for index, level in enumerate(map(Level, read_records())):
+    levels = [Level(record) for record in read_records()]
+    for index, level in enumerate(levels):
         order = find_order(level, "won")
         if not order:
             raise SystemExit(f"level {index} cannot be won")
         orders.append(order)
         habits = " ".join(habit.__name__ for habit in HABITS if wins_by(level, habit))
         print(f"{index:2} {level.type:9} {len(order):2} drops, luck {luck(level):4.0%}  {habits}")
+    summarise(levels)
     ORDERS.write_text(json.dumps(orders))
     subprocess.run([ROOT / "tools" / "format_json.py", ORDERS], check=True)
 

@@ -166,13 +166,19 @@ TEST_F(TowerScene, AWinPaysOneKeyOrWhatTheBarOfThreeShows) {
     const struct {
         bool paysTheBar;
         int owned;
+        bool keyOnTheFloor;
         int bar;
         int after;
-    } cases[] = {{false, 1, 2, 2}, {true, 1, 2, 3}, {true, 8, 3, 11}};
-    for (const auto& [paysTheBar, owned, bar, after] : cases) {
+    } cases[] = {{false, 1, true, 2, 2},
+                 {true, 1, true, 2, 3},
+                 {true, 8, true, 3, 11},
+                 {true, 8, false, 3, 11}};
+    for (const auto& [paysTheBar, owned, keyOnTheFloor, bar, after] : cases) {
         MainModel::remoteConfigValue.setUpX2Key9Chest = paysTheBar;
         MainModel::keyCount = owned;
-        StartCastle(5, R"([{"specialKey": true, "slot3": {"type": "enemy-1", "point": 1}}])");
+        StartCastle(
+            5, fmt::format(R"([{{"specialKey": {}, "slot3": {{"type": "enemy-1", "point": 1}}}}])",
+                           keyOnTheFloor));
         const KeyCount& keys = *World::Find<KeyCount>();
         Meet(0);
         RunUntil([] { return !IsBoardShown(); });
