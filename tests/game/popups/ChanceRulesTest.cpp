@@ -1,3 +1,4 @@
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Template.h"
 #include "game/popups/recruit/PackRules.h"
@@ -7,6 +8,7 @@
 #include "game/state/UnitRarityData.h"
 #include "support/GameTest.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -17,7 +19,14 @@ using enum PackType;
 using enum Rarity;
 
 constexpr int kDraws = 12000;
-constexpr double kTolerance = 0.015;
+
+/// A share of seeded draws lies within four standard deviations of its chance, so that a chance of
+/// one in a hundred that comes twice as often fails as surely as a common one that is off by a
+/// tenth.
+void ExpectShare(double seen, double draws, double chance) {
+    EXPECT_NEAR(seen / draws, chance, 4 * std::sqrt(chance * (1 - chance) / draws))
+        << seen << " of " << draws;
+}
 
 /// A player past the first pack, at a level that has opened every class.
 class ChanceRulesTest : public GameTest {
@@ -44,10 +53,10 @@ protected:
             ++seen[rarity];
             ++ordinary;
         }
-        EXPECT_NEAR(seen[Common] / ordinary, percent.common / 100, kTolerance);
-        EXPECT_NEAR(seen[Rare] / ordinary, percent.rare / 100, kTolerance);
-        EXPECT_NEAR(seen[Epic] / ordinary, percent.epic / 100, kTolerance);
-        EXPECT_NEAR(seen[Legendary] / ordinary, percent.legendary / 100, kTolerance);
+        ExpectShare(seen[Common], ordinary, percent.common / 100);
+        ExpectShare(seen[Rare], ordinary, percent.rare / 100);
+        ExpectShare(seen[Epic], ordinary, percent.epic / 100);
+        ExpectShare(seen[Legendary], ordinary, percent.legendary / 100);
     }
 
     /// Whether the bronze open of that number ever gives a common class that the player lacks.
@@ -63,13 +72,22 @@ protected:
     }
 };
 
-TEST_F(ChanceRulesTest, CampPacksFollowTheirOddsAndPity) {
-    const RecruitCampConfig& camp = MainModel::recruitCampConfig;
+TEST_F(ChanceRulesTest, CampPacksFollowTheirOddsAndPityAtEveryChestLevel) {
+    RecruitCampConfig& camp = MainModel::recruitCampConfig;
     const auto& [levels, bronze, silver, gold] = camp;
+    const int chests = Count(levels);
     const Draw draw = PackRules::DrawCampTroop;
-    ExpectOdds(draw, COMMON, bronze.rarityConfig.back(), 0, Common);
-    ExpectOdds(draw, RARE, silver.rarityConfig.back(), silver.pity.back(), Epic);
-    ExpectOdds(draw, EPIC, gold.rarityConfig.back(), gold.pity.back(), Legendary);
+    for (int chest = 0; chest < chests; ++chest) {
+        SCOPED_TRACE(chest);
+        // Only the chests up to this one have opened at the player's level.
+        for (int i = 0; i < chests; ++i)
+            camp.levelUnlock[i] = i <= chest ? i : MainModel::level + i;
+        ASSERT_EQ(PackRules::ChestLevel(), chest);
+        MainModel::nTimeOpenPackSilver = MainModel::nTimeOpenPackGold = 0;
+        ExpectOdds(draw, COMMON, bronze.rarityConfig.at(chest), 0, Common);
+        ExpectOdds(draw, RARE, silver.rarityConfig.at(chest), silver.pity.at(chest), Epic);
+        ExpectOdds(draw, EPIC, gold.rarityConfig.at(chest), gold.pity.at(chest), Legendary);
+    }
 }
 
 TEST_F(ChanceRulesTest, QuickPacksFollowTheirOddsAndPityAtFixedLevels) {
@@ -152,8 +170,7 @@ TEST_F(ChanceRulesTest, WheelsStopOnEachSlotByItsWeight) {
         for (const LuckySpinRewardData& slot : wheel.spinElements)
             total += slot.weight;
         for (int slot = 0; slot < 6; ++slot)
-            EXPECT_NEAR(stops[slot] / kDraws, wheel.spinElements.at(slot).weight / total,
-                        kTolerance);
+            ExpectShare(stops[slot], kDraws, wheel.spinElements.at(slot).weight / total);
     }
 }
 
