@@ -8,6 +8,7 @@
 #include "game/state/UnitRarityData.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -87,6 +88,48 @@ TEST_F(ChanceRulesTest, CampPacksFollowTheirOddsAndPityAtEveryChestLevel) {
         ExpectOdds(draw, COMMON, bronze.rarityConfig.at(chest), 0, Common);
         ExpectOdds(draw, RARE, silver.rarityConfig.at(chest), silver.pity.at(chest), Epic);
         ExpectOdds(draw, EPIC, gold.rarityConfig.at(chest), gold.pity.at(chest), Legendary);
+    }
+}
+
+TEST_F(ChanceRulesTest, TheShippedPacksAndWheelsKeepTheirShape) {
+    const RecruitCampConfig& camp = MainModel::recruitCampConfig;
+    // The silver pack's odds change their wording at the third chest level.
+    ASSERT_GE(camp.levelUnlock.size(), 3u);
+    EXPECT_EQ(camp.levelUnlock.front(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(camp.levelUnlock));
+    for (const auto* chest : {&camp.bronzeChest, &camp.silverChest, &camp.goldChest}) {
+        EXPECT_THAT(chest->pity, testing::Each(testing::Gt(0)));
+        for (const RecruitCampChestLevelConfig& levels : chest->levelConfig) {
+            for (const Rarity rarity : {Common, Rare, Epic, Legendary}) {
+                const auto [lowest, highest] = levels.Of(rarity);
+                EXPECT_TRUE(1 <= lowest && lowest <= highest &&
+                            highest <= GameConstant::MAX_UNIT_LEVEL)
+                    << lowest << ".." << highest;
+            }
+        }
+    }
+    const ListPricePackConfig& prices = MainModel::listPricePackConfig;
+    for (const auto* rows : {&prices.bronzePackConfigs, &prices.silverPackConfigs}) {
+        ASSERT_FALSE(rows->empty());
+        EXPECT_EQ(rows->front().nTimeOpen, 1);
+        EXPECT_TRUE(std::ranges::is_sorted(*rows, {}, &PackPrice::nTimeOpen));
+        EXPECT_TRUE(std::ranges::all_of(*rows, [](const PackPrice& row) { return row.price > 0; }));
+    }
+
+    const std::vector<LuckySpinData>& wheels = MainModel::luckySpinConfig.luckySpinData;
+    ASSERT_EQ(wheels.size(), 3u);
+    EXPECT_TRUE(std::ranges::is_sorted(wheels, {}, &LuckySpinData::levelUnlock));
+    for (const LuckySpinData& wheel : wheels) {
+        ASSERT_EQ(wheel.spinElements.size(), 6u);
+        int weights = 0;
+        for (const LuckySpinRewardData& slot : wheel.spinElements) {
+            weights += slot.weight;
+            EXPECT_GT(SpinRules::GetItemAmount(slot), 0);
+            for (const LuckySpinTroopReward& troop : slot.troopRewards)
+                EXPECT_FLOAT_EQ(
+                    troop.commonRatio + troop.rareRatio + troop.epicRatio + troop.legendRatio, 1);
+        }
+        EXPECT_GT(weights, 0);
     }
 }
 
