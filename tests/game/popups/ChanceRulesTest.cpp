@@ -235,31 +235,40 @@ TEST_F(ChanceRulesTest, TheSpinOpensOnItsFirstFreeUnlockedPage) {
     EXPECT_EQ(SpinRules::FirstPage(), 1);
 }
 
-TEST_F(ChanceRulesTest, EveryTreasureHoldsSixGoldTwoDiamondsAndItsBestPrize) {
+TEST_F(ChanceRulesTest, EveryTreasureHoldsSixGoldTwoDiamondsAndItsBestPrizeEvenlyDealt) {
+    constexpr int kVisits = 2000;
     MainModel::unitsUnlocked = {{"Archer", 1}, {"Orc", 1}};
-    std::set<int> golds;
-    std::set<int> diamonds;
-    std::set<int> bestPlaces;
-    for (int visit = 0; visit < 200; ++visit) {
+    std::map<int, double> golds;
+    std::map<int, double> diamonds;
+    std::map<int, double> bestPlaces;
+    for (int visit = 0; visit < kVisits; ++visit) {
         const UnitGroupInfo* best = TreasureRules::DrawBestPrize();
         ASSERT_EQ(best, Troop("Orc-2"));
         std::map<RewardType, int> kinds;
         int place = 0;
         for (const Reward& prize : TreasureRules::RandomRewardsToChests(best)) {
             ++kinds[prize->Type()];
-            golds.insert(prize->gold);
-            diamonds.insert(prize->diamond);
+            if (prize->Type() == RewardType::Gold)
+                ++golds[prize->gold];
+            if (prize->Type() == RewardType::Diamond)
+                ++diamonds[prize->diamond];
             if (prize->UnitInfo() == best)
-                bestPlaces.insert(place);
+                ++bestPlaces[place];
             ++place;
         }
         ASSERT_EQ(kinds,
                   (std::map<RewardType, int>{
                       {RewardType::Gold, 6}, {RewardType::Diamond, 2}, {RewardType::Troop, 1}}));
     }
-    EXPECT_EQ(golds, (std::set{0, 100, 200, 300, 400, 500}));
-    EXPECT_EQ(diamonds, (std::set{0, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(bestPlaces.size(), 9u);
+    ASSERT_EQ(golds.size(), 5u);
+    ASSERT_EQ(diamonds.size(), 6u);
+    ASSERT_EQ(bestPlaces.size(), 9u);
+    for (int gold = 100; gold <= 500; gold += 100)
+        ExpectShare(golds[gold], 6 * kVisits, 1.0 / 5);
+    for (int diamond = 5; diamond <= 10; ++diamond)
+        ExpectShare(diamonds[diamond], 2 * kVisits, 1.0 / 6);
+    for (int place = 0; place < 9; ++place)
+        ExpectShare(bestPlaces[place], kVisits, 1.0 / 9);
 }
 
 } // namespace
