@@ -101,6 +101,24 @@ TEST_F(CountdownTest, TimeSpentAwayFromHomeCountsAfterQuittingThere) {
     EXPECT_EQ(MainModel::timeRemainFreeRecruit, 50);
 }
 
+TEST_F(CountdownTest, AClockSetBackLengthensNoWait) {
+    SpawnLabel("CountTimeSpin").Require<CountTimeSpin>().ResetSpinCD(0);
+    SpawnLabel("CountTimeFreeRecruit").Require<CountTimeFreeRecruit>().Reset();
+    BossAttempts::StartRefill();
+    Skip(-365 * 24 * 3600);
+    RunSeconds(1.1f);
+    const struct {
+        const char* wait;
+        int left, full;
+    } waits[] = {{"spin", MainModel::timeRemainSpins.at(0), 300},
+                 {"free recruit", MainModel::timeRemainFreeRecruit, 120},
+                 {"boss attempt", Truncate(BossAttempts::RefillRemaining()), 259200}};
+    for (const auto& [wait, left, full] : waits) {
+        EXPECT_LE(left, full) << wait;
+        EXPECT_GE(left, full - 2) << wait;
+    }
+}
+
 TEST_F(CountdownTest, AnUnreadableBossWaitStartsAfresh) {
     for (const char* text : {"soon", "nan", "inf", ""}) {
         Store::SetString("attempt-boss-start-cd-time", text);
