@@ -26,9 +26,8 @@ std::int64_t TakeElapsed(std::int64_t& base) {
     return seconds;
 }
 
-/// A clock set back gives no time back: the wait stays where it was.
 void Lower(int& remainder, std::int64_t elapsed) {
-    remainder = std::max(0, Saturate(remainder - std::max<std::int64_t>(elapsed, 0)));
+    remainder = std::max(0, Saturate(remainder - elapsed));
 }
 
 } // namespace

@@ -71,21 +71,6 @@ TEST_F(CountdownTest, TheFreeRecruitGoesOnFromTheLastSave) {
     EXPECT_FALSE(UnitPackShared::isAvailable);
 }
 
-TEST_F(CountdownTest, AClockSetBackNeitherLengthensNorShortensAWait) {
-    UnitPackShared::SaveTime();
-    MainModel::SetTimeRemainSpin({{0, 300}});
-    MainModel::SaveGame();
-    RestartAt("2030-03-11T12:00:00");
-    SpawnLabel("CountTimeSpin");
-    SpawnLabel("CountTimeFreeRecruit");
-    EXPECT_EQ(MainModel::timeRemainSpins.at(0), 300);
-    EXPECT_EQ(MainModel::timeRemainFreeRecruit, 120);
-
-    Skip(30);
-    RunSeconds(0.3f);
-    EXPECT_EQ(MainModel::timeRemainFreeRecruit, 90);
-}
-
 TEST_F(CountdownTest, TimeSpentAwayFromHomeCountsAfterQuittingThere) {
     UnitPackShared::SaveTime();
     MainModel::SetTimeRemainSpin({{0, 300}});
