@@ -146,6 +146,21 @@ class DriverTest(ProgramTest):
         self.assertNotEqual(before.getpixel((640, 360)), after.getpixel((640, 360)))
         self.assertEqual(strip.size, (2572, 724))
 
+    def test_fits_every_window_and_refuses_a_bad_size_or_clock(self):
+        for width, height in ((1024, 768), (2560, 1080)):
+            with self.subTest(width=width):
+                result = self.run_program(
+                    "--size", f"{width}x{height}", input="look\nshot shot.png\ntap ring\n"
+                )
+                look, shot, tap = (json.loads(line) for line in result.stdout.splitlines())
+                self.assertTrue(shot["ok"] and tap["ok"], result.stdout)
+                for control in look["controls"]:
+                    self.assertTrue(0 <= control["x"] < width and 0 <= control["y"] < height)
+                with Image.open(self.folder / "shot.png") as image:
+                    self.assertEqual(image.size, (width, height))
+        for option, value in (("--size", "1280"), ("--size", "8x8"), ("--clock", "noon")):
+            self.assert_refuses(option, option, value)
+
 
 class WindowTest(ProgramTest):
     program = "vexmarch"
