@@ -158,7 +158,13 @@ class DriverTest(ProgramTest):
                     self.assertTrue(0 <= control["x"] < width and 0 <= control["y"] < height)
                 with Image.open(self.folder / "shot.png") as image:
                     self.assertEqual(image.size, (width, height))
-        for option, value in (("--size", "1280"), ("--size", "8x8"), ("--clock", "noon")):
+        bad = (
+            ("--size", "1280"),
+            ("--size", "8x8"),
+            ("--clock", "noon"),
+            ("--clock", "2030-02-30T12:00:00"),
+        )
+        for option, value in bad:
             self.assert_refuses(option, option, value)
 
 
