@@ -120,6 +120,13 @@ class DriverTest(ProgramTest):
                 self.assertIn(message, result.stderr)
                 self.assertIn("script:2:", result.stderr)
 
+    def test_takes_no_taps_in_the_background(self):
+        _, _, refused, _, tapped, sounded = self.answers(
+            "background", "wait 1", "tap ring", "foreground", "tap ring", "expect sound star 1"
+        )
+        self.assertIn("in the background", refused["error"])
+        self.assertTrue(tapped["ok"] and sounded["ok"], sounded)
+
     def test_answers_for_the_wheel_timing_and_quit(self):
         *_, scrolled, timed, closed = self.answers(
             """spawn '{"template": "ui/scroll", "children": [{"size": [700, 2000]},"""
