@@ -351,10 +351,12 @@ TEST_F(SaveTest, NoStoredValueMeansDebtOrACampWithoutSlots) {
     for (const char* key : {"user-coin", "user-diamond", "key-count", "attempt-boss-turn-left"})
         Store::SetInt(key, -4);
     Store::SetString("extra-slots", "-1,x,15");
+    Store::SetString("hero-unlocked", "Evan:-3;Blaze:0;Luna:4");
     Restart();
     EXPECT_THAT((std::array{M::totalGold, M::totalDiamond, M::keyCount, M::attemptBossTurnLeft}),
                 testing::Each(0));
     EXPECT_EQ(M::activeSlots.size(), 9u);
+    EXPECT_EQ(M::heroUnlocked, (Counts{{"Evan", 1}, {"Blaze", 1}, {"Luna", 4}}));
 }
 
 TEST_F(SaveTest, LoadingAgainKeepsTheMilestonesClaimable) {
