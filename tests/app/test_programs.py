@@ -120,6 +120,13 @@ class DriverTest(ProgramTest):
                 self.assertIn(message, result.stderr)
                 self.assertIn("script:2:", result.stderr)
 
+    def test_takes_no_taps_in_the_background(self):
+        _, _, refused, _, tapped, sounded = self.answers(
+            "background", "wait 1", "tap ring", "foreground", "tap ring", "expect sound star 1"
+        )
+        self.assertIn("in the background", refused["error"])
+        self.assertTrue(tapped["ok"] and sounded["ok"], sounded)
+
     def test_answers_for_the_wheel_timing_and_quit(self):
         *_, scrolled, timed, closed = self.answers(
             """spawn '{"template": "ui/scroll", "children": [{"size": [700, 2000]},"""
@@ -145,6 +152,27 @@ class DriverTest(ProgramTest):
         self.assertEqual(before.size, (1280, 720))
         self.assertNotEqual(before.getpixel((640, 360)), after.getpixel((640, 360)))
         self.assertEqual(strip.size, (2572, 724))
+
+    def test_fits_every_window_and_refuses_a_bad_size_or_clock(self):
+        for width, height in ((1024, 768), (2560, 1080)):
+            with self.subTest(width=width):
+                result = self.run_program(
+                    "--size", f"{width}x{height}", input="look\nshot shot.png\ntap ring\n"
+                )
+                look, shot, tap = (json.loads(line) for line in result.stdout.splitlines())
+                self.assertTrue(shot["ok"] and tap["ok"], result.stdout)
+                for control in look["controls"]:
+                    self.assertTrue(0 <= control["x"] < width and 0 <= control["y"] < height)
+                with Image.open(self.folder / "shot.png") as image:
+                    self.assertEqual(image.size, (width, height))
+        bad = (
+            ("--size", "1280"),
+            ("--size", "8x8"),
+            ("--clock", "noon"),
+            ("--clock", "2030-02-30T12:00:00"),
+        )
+        for option, value in bad:
+            self.assert_refuses(option, option, value)
 
 
 class WindowTest(ProgramTest):

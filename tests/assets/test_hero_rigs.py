@@ -69,6 +69,11 @@ class HeroRigs(unittest.TestCase):
                         self.assertEqual(alpha, 0)
                         self.assertLessEqual(time, found["duration"])
 
+    def test_heroes_bosses_and_effects_wear_the_default_skin(self):
+        listed = " ".join(row[0] for folder in ("heroes", "bosses", "fx") for row in rows(folder))
+        for rig in [*names(listed), "fx/team-skills"]:
+            self.assertIn("default", read("rigs", rig)["skins"], rig)
+
     def test_every_team_skill_has_its_banner(self):
         skills = {"archer_skill", "sword_skill", "defender_skill", "pike_skill"}
         self.assertEqual(set(animations("fx/team-skills")), skills)

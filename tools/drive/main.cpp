@@ -15,9 +15,12 @@ namespace {
 std::int64_t ParseClock(const std::string& text) {
     std::tm moment{};
     const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &moment);
-    if (!rest || *rest)
+    std::tm normalised = moment;
+    const std::time_t seconds = rest && !*rest ? timegm(&normalised) : -1;
+    // A day that the month lacks would silently become one of the next month.
+    if (seconds == -1 || normalised.tm_mday != moment.tm_mday || normalised.tm_mon != moment.tm_mon)
         Fail("--clock takes a time such as 2030-03-12T12:00:00");
-    return std::int64_t{timegm(&moment)} * 1'000'000;
+    return std::int64_t{seconds} * 1'000'000;
 }
 
 Vec2 ParseSize(const std::string& text) {

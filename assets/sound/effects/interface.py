@@ -51,7 +51,6 @@ def bake(bank):
     bank.effect("ui-merge-troop", merge(), 1)
     bank.effect("ui-bonus", room(mix(chime("E5 G5 C6 G6", 0.08, 0.6), coins(6, 0.45))))
     bank.effect("ui-spin", spin(), -4)
-    bank.effect("wheel-tick", wheel_tick(), -7)
     bank.effect("conffetti", confetti(), -1)
     bank.effect("chest-open", chest_open())
     bank.effect("collect-coin", mix(chime("G6 C7", 0.05, 0.25), coins(3, 0.12)), -3)

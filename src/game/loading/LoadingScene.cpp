@@ -40,9 +40,16 @@ void LoadingScene::OnCreated() {
 
 void LoadingScene::OnStarted() {
     AudioManager::Instance().HandleAudioData();
+    OpenIrisOverCanvas();
+}
+
+void LoadingScene::OpenIrisOverCanvas() {
+    // Round, so it must reach the corners of a window of any shape.
+    _iris->SetSize(Vec2(glm::length(_iris->Parent()->Size())));
 }
 
 void LoadingScene::Leave() {
+    OpenIrisOverCanvas();
     Tween::Size(_iris, {0, 0}, kLeaveSeconds);
     Tween::Scale(_circleLoading, 0, kLeaveSeconds).OnComplete(Finish);
 }

@@ -16,6 +16,7 @@ public:
 private:
     void OnCreated() override;
     void OnStarted() override;
+    void OpenIrisOverCanvas();
     void Leave();
     static void Finish();
 

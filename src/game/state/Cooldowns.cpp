@@ -11,18 +11,23 @@ namespace vex::Cooldowns {
 namespace {
 
 /// The whole seconds since `base`, which moves on by as many. Until this run has set it, it is
-/// the time of the last save.
+/// the time of the last save. A clock set back counts no time, and the base follows it, so that
+/// no wait grows beyond what it was.
 std::int64_t TakeElapsed(std::int64_t& base) {
     if (base == 0)
         base = ClockModel::lastTimeAccess;
-    const std::int64_t seconds = (DateTime::Now().Ticks() - base) / DateTime::kTicksPerSecond;
+    const std::int64_t now = DateTime::Now().Ticks();
+    if (now < base) {
+        base = now;
+        return 0;
+    }
+    const std::int64_t seconds = (now - base) / DateTime::kTicksPerSecond;
     base += seconds * DateTime::kTicksPerSecond;
     return seconds;
 }
 
-/// A clock set back gives no time back: the wait stays where it was.
 void Lower(int& remainder, std::int64_t elapsed) {
-    remainder = std::max(0, Saturate(remainder - std::max<std::int64_t>(elapsed, 0)));
+    remainder = std::max(0, Saturate(remainder - elapsed));
 }
 
 } // namespace

@@ -112,6 +112,10 @@ void KeepIndicesInRange() {
 void KeepPossessionsSound() {
     for (int* balance : {&M::totalGold, &M::totalDiamond, &M::keyCount, &M::attemptBossTurnLeft})
         *balance = std::max(*balance, 0);
+    // A hero below level 1 would fight with no health that a blow can take.
+    for (const auto& [hero, level] : Counts(M::heroUnlocked))
+        if (level < 1)
+            M::heroUnlocked[hero] = 1;
     const auto isSlot = [](const std::string& item) {
         const std::optional<int> slot = ParseInt(item);
         return slot && *slot >= 0 && *slot < MAX_SLOT_COUNT;

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/Tween.h"
 #include "engine/physics/Body.h"
 #include "support/EngineTest.h"
 
@@ -86,6 +87,16 @@ TEST_F(PhysicsTest, BodyFliesTheSameArcAtAnyFrameRateAndKeepsItsVelocityWhilePau
     RunFrames(30);
     EXPECT_THAT(arrow.Position(), IsNear(2, 5 - 9.81f / 2));
     EXPECT_THAT(sensor.seen, ElementsAre("walker", "left walker"));
+}
+
+TEST_F(PhysicsTest, AColliderCarriedByATweenTriggersWithoutABody) {
+    const Sensor& target = Fighter("target", {5, 0}).Add<Sensor>();
+    Node& spear = Spawn(R"({"name": "spear", "Collider": {"radius": 0.2}})");
+    Tween::MoveX(spear, 10, 1).SetEase(Ease::Linear);
+    RunSeconds(0.5f);
+    EXPECT_THAT(target.seen, ElementsAre("spear"));
+    RunSeconds(0.5f);
+    EXPECT_THAT(target.seen, ElementsAre("spear", "left spear"));
 }
 
 TEST_F(PhysicsTest, QueriesSeeCollidersWhereTheyAreNow) {

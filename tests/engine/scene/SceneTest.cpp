@@ -1,8 +1,11 @@
+#include "engine/animation/Tween.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace vex {
 namespace {
@@ -64,6 +67,29 @@ TEST_F(SceneGraph, HooksRunInTheirOrder) {
     RunFrames();
     EXPECT_EQ(TakeJournal(), "aU bU aD bD aX bX offX ");
     EXPECT_FALSE(a);
+}
+
+TEST_F(SceneGraph, ASceneLoadsAtTheFrameEndAndStartsOnlyOnceAllOfItIsCreated) {
+    const TempFolder folder;
+    Assets::Redirect("scenes/HookOrder.json", folder.Write("HookOrder.json", R"({"children": [
+        {"name": "a", "HookProbe": {}, "children": [{"name": "b", "HookProbe": {}}]},
+        {"name": "c", "HookProbe": {}}, {"name": "d", "active": false, "HookProbe": {}}]})"));
+    Node& old = Spawn(R"({"name": "old", "HookProbe": {}})");
+    std::string tween;
+    Tween::Delay(old, 0.5f, [&] { tween = "completed"; });
+    const Subscription loaded =
+        World::onSceneLoaded.Subscribe([] { journal += World::SceneName() + " "; });
+    RunFrames();
+    TakeJournal();
+
+    World::LoadScene("HookOrder");
+    EXPECT_EQ(TakeJournal(), "") << "nothing happens before the frame ends";
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "oldU oldD oldX aC bC cC aE bE cE HookOrder aS bS cS ")
+        << "in the file's order";
+    RunSeconds(1);
+    EXPECT_EQ(tween, "") << "a tween dies with its scene";
+    EXPECT_EQ(TakeJournal().substr(0, 12), "aU bU cU aU ");
 }
 
 TEST_F(SceneGraph, AHandleStaysEmptyWhenItsSlotIsReused) {
@@ -203,6 +229,20 @@ TEST_F(Coroutines, StopAllSparesChildrenButHidingDoesNot) {
     owner.SetActive(true);
     RunFrames(2);
     EXPECT_EQ(TakeJournal(), "again< ");
+}
+
+TEST_F(Coroutines, StopAllSparesTweensAndDestroyingTheOwnerEndsThem) {
+    Tween::MoveX(owner.Self(), 4, 0.5f);
+    owner.StartRoutine(Say("stopped", Frames(2)));
+    owner.StopAllRoutines();
+    RunSeconds(1);
+    EXPECT_EQ(owner.Position().x, 4);
+
+    const RoutineHandle routine = owner.StartRoutine(Say("destroyed", Frames(2)));
+    owner.Self().Destroy();
+    RunFrames(3);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(TakeJournal(), "stopped< destroyed< ");
 }
 
 TEST_F(Coroutines, AFaultEndsOnlyThatRoutine) {

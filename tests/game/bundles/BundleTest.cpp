@@ -4,6 +4,7 @@
 #include "game/bundles/BundleCatalogue.h"
 #include "game/bundles/BundleVersionCache.h"
 #include "game/bundles/EncryptedBundleResource.h"
+#include "game/bundles/EncryptedBundleUtils.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <zip.h>
 
 namespace vex {
 namespace {
@@ -83,6 +85,42 @@ TEST_F(Bundles, APackedFolderLoadsAndIsSharedUntilItIsUnloaded) {
     EXPECT_TRUE(again->IsLoaded());
     EncryptedBundleResource::ClearLevelBundle("level-3");
     EXPECT_FALSE(again->IsLoaded());
+}
+
+/// A scrambled archive of the given files, made without the tool, which packs only what it finds.
+std::string ScrambledArchive(const std::map<std::string, std::string>& files) {
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+    zip_source_keep(buffer);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, content] : files)
+        zip_file_add(archive, name.c_str(),
+                     zip_source_buffer(archive, content.data(), content.size(), 0),
+                     ZIP_FL_ENC_UTF_8);
+    zip_close(archive);
+    zip_source_open(buffer);
+    zip_source_seek(buffer, 0, SEEK_END);
+    std::string bytes(zip_source_tell(buffer), '\0');
+    zip_source_seek(buffer, 0, SEEK_SET);
+    zip_source_read(buffer, bytes.data(), bytes.size());
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+    return EncryptedBundleUtils::DecryptXOR(bytes);
+}
+
+TEST_F(Bundles, AnEntryNameNeverBecomesAPath) {
+    const TempFolder site;
+    std::filesystem::create_directories(site.PathOf("a/b"));
+    site.Write("a/b/world-level-3.bundle",
+               ScrambledArchive({{"../../escaped.json", "[4]"}, {"/absolute.json", "[5]"}}));
+    SetOption("crc", 0);
+    const auto bundle = Load(site.PathOf("a/b"))->WaitForCompletion();
+    ASSERT_TRUE(bundle);
+    EXPECT_THAT(bundle->Find("../../escaped.json"), Pointee(Eq("[4]")));
+    EXPECT_THAT(bundle->Find("/absolute.json"), Pointee(Eq("[5]")));
+    const auto files = std::filesystem::recursive_directory_iterator(site.Path());
+    EXPECT_EQ(std::ranges::count_if(files, [](const auto& file) { return file.is_regular_file(); }),
+              1);
+    EXPECT_FALSE(std::filesystem::exists("/absolute.json"));
 }
 
 TEST_F(Bundles, DamagedBytesOrAnotherKeyOrCrcGiveNoBundle) {

@@ -10,6 +10,8 @@
 #include "game/home/barrack/PopupBarrack.h"
 #include "support/CampTest.h"
 
+#include <cstdlib>
+
 namespace vex {
 namespace {
 
@@ -226,6 +228,12 @@ protected:
             EXPECT_EQ(cell->GetInChildren<ItemUnitInfo>()->data, MainModel::barrackData.at(index));
     }
 
+    /// VEXMARCH_GESTURES asks for a longer run than `usual`.
+    static int GestureCount(int usual) {
+        const char* wanted = std::getenv("VEXMARCH_GESTURES");
+        return ParseInt(wanted ? wanted : "").value_or(usual);
+    }
+
     RandomStream _random{7};
 };
 
@@ -236,7 +244,8 @@ TEST_F(SlowCampTest, NoGestureLosesATroopOrLocksTheScreen) {
     const Subscription watches[] = {MainController::onMergeUnit.Subscribe([&] { ++merges; }),
                                     MainController::onSwapUnitBetweenCampAndBarrack.Subscribe(
                                         [&](int) { ++deploysAndStores; })};
-    for (int round = 0; round < 40; ++round) {
+    const int rounds = GestureCount(4000) / 100;
+    for (int round = 0; round < rounds; ++round) {
         if (round % 15 == 14)
             MainController::UnlockNewSpaces();
         StartWithRandomArmy();

@@ -71,21 +71,6 @@ TEST_F(CountdownTest, TheFreeRecruitGoesOnFromTheLastSave) {
     EXPECT_FALSE(UnitPackShared::isAvailable);
 }
 
-TEST_F(CountdownTest, AClockSetBackNeitherLengthensNorShortensAWait) {
-    UnitPackShared::SaveTime();
-    MainModel::SetTimeRemainSpin({{0, 300}});
-    MainModel::SaveGame();
-    RestartAt("2030-03-11T12:00:00");
-    SpawnLabel("CountTimeSpin");
-    SpawnLabel("CountTimeFreeRecruit");
-    EXPECT_EQ(MainModel::timeRemainSpins.at(0), 300);
-    EXPECT_EQ(MainModel::timeRemainFreeRecruit, 120);
-
-    Skip(30);
-    RunSeconds(0.3f);
-    EXPECT_EQ(MainModel::timeRemainFreeRecruit, 90);
-}
-
 TEST_F(CountdownTest, TimeSpentAwayFromHomeCountsAfterQuittingThere) {
     UnitPackShared::SaveTime();
     MainModel::SetTimeRemainSpin({{0, 300}});
@@ -99,6 +84,24 @@ TEST_F(CountdownTest, TimeSpentAwayFromHomeCountsAfterQuittingThere) {
     SpawnLabel("CountTimeFreeRecruit");
     EXPECT_EQ(MainModel::timeRemainSpins.at(0), 230);
     EXPECT_EQ(MainModel::timeRemainFreeRecruit, 50);
+}
+
+TEST_F(CountdownTest, AClockSetBackLengthensNoWait) {
+    SpawnLabel("CountTimeSpin").Require<CountTimeSpin>().ResetSpinCD(0);
+    SpawnLabel("CountTimeFreeRecruit").Require<CountTimeFreeRecruit>().Reset();
+    BossAttempts::StartRefill();
+    Skip(-365 * 24 * 3600);
+    RunSeconds(1.1f);
+    const struct {
+        const char* wait;
+        int left, full;
+    } waits[] = {{"spin", MainModel::timeRemainSpins.at(0), 300},
+                 {"free recruit", MainModel::timeRemainFreeRecruit, 120},
+                 {"boss attempt", Truncate(BossAttempts::RefillRemaining()), 259200}};
+    for (const auto& [wait, left, full] : waits) {
+        EXPECT_LE(left, full) << wait;
+        EXPECT_GE(left, full - 2) << wait;
+    }
 }
 
 TEST_F(CountdownTest, AnUnreadableBossWaitStartsAfresh) {

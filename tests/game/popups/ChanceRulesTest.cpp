@@ -1,3 +1,4 @@
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Template.h"
 #include "game/popups/recruit/PackRules.h"
@@ -7,6 +8,8 @@
 #include "game/state/UnitRarityData.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -17,7 +20,14 @@ using enum PackType;
 using enum Rarity;
 
 constexpr int kDraws = 12000;
-constexpr double kTolerance = 0.015;
+
+/// A share of seeded draws lies within four standard deviations of its chance, so that a chance of
+/// one in a hundred that comes twice as often fails as surely as a common one that is off by a
+/// tenth.
+void ExpectShare(double seen, double draws, double chance) {
+    EXPECT_NEAR(seen / draws, chance, 4 * std::sqrt(chance * (1 - chance) / draws))
+        << seen << " of " << draws;
+}
 
 /// A player past the first pack, at a level that has opened every class.
 class ChanceRulesTest : public GameTest {
@@ -44,10 +54,10 @@ protected:
             ++seen[rarity];
             ++ordinary;
         }
-        EXPECT_NEAR(seen[Common] / ordinary, percent.common / 100, kTolerance);
-        EXPECT_NEAR(seen[Rare] / ordinary, percent.rare / 100, kTolerance);
-        EXPECT_NEAR(seen[Epic] / ordinary, percent.epic / 100, kTolerance);
-        EXPECT_NEAR(seen[Legendary] / ordinary, percent.legendary / 100, kTolerance);
+        ExpectShare(seen[Common], ordinary, percent.common / 100);
+        ExpectShare(seen[Rare], ordinary, percent.rare / 100);
+        ExpectShare(seen[Epic], ordinary, percent.epic / 100);
+        ExpectShare(seen[Legendary], ordinary, percent.legendary / 100);
     }
 
     /// Whether the bronze open of that number ever gives a common class that the player lacks.
@@ -63,13 +73,64 @@ protected:
     }
 };
 
-TEST_F(ChanceRulesTest, CampPacksFollowTheirOddsAndPity) {
-    const RecruitCampConfig& camp = MainModel::recruitCampConfig;
+TEST_F(ChanceRulesTest, CampPacksFollowTheirOddsAndPityAtEveryChestLevel) {
+    RecruitCampConfig& camp = MainModel::recruitCampConfig;
     const auto& [levels, bronze, silver, gold] = camp;
+    const int chests = Count(levels);
     const Draw draw = PackRules::DrawCampTroop;
-    ExpectOdds(draw, COMMON, bronze.rarityConfig.back(), 0, Common);
-    ExpectOdds(draw, RARE, silver.rarityConfig.back(), silver.pity.back(), Epic);
-    ExpectOdds(draw, EPIC, gold.rarityConfig.back(), gold.pity.back(), Legendary);
+    for (int chest = 0; chest < chests; ++chest) {
+        SCOPED_TRACE(chest);
+        // Only the chests up to this one have opened at the player's level.
+        for (int i = 0; i < chests; ++i)
+            camp.levelUnlock[i] = i <= chest ? i : MainModel::level + i;
+        ASSERT_EQ(PackRules::ChestLevel(), chest);
+        MainModel::nTimeOpenPackSilver = MainModel::nTimeOpenPackGold = 0;
+        ExpectOdds(draw, COMMON, bronze.rarityConfig.at(chest), 0, Common);
+        ExpectOdds(draw, RARE, silver.rarityConfig.at(chest), silver.pity.at(chest), Epic);
+        ExpectOdds(draw, EPIC, gold.rarityConfig.at(chest), gold.pity.at(chest), Legendary);
+    }
+}
+
+TEST_F(ChanceRulesTest, TheShippedPacksAndWheelsKeepTheirShape) {
+    const RecruitCampConfig& camp = MainModel::recruitCampConfig;
+    // The silver pack's odds change their wording at the third chest level.
+    ASSERT_GE(camp.levelUnlock.size(), 3u);
+    EXPECT_EQ(camp.levelUnlock.front(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(camp.levelUnlock));
+    for (const auto* chest : {&camp.bronzeChest, &camp.silverChest, &camp.goldChest}) {
+        EXPECT_THAT(chest->pity, testing::Each(testing::Gt(0)));
+        for (const RecruitCampChestLevelConfig& levels : chest->levelConfig) {
+            for (const Rarity rarity : {Common, Rare, Epic, Legendary}) {
+                const auto [lowest, highest] = levels.Of(rarity);
+                EXPECT_TRUE(1 <= lowest && lowest <= highest &&
+                            highest <= GameConstant::MAX_UNIT_LEVEL)
+                    << lowest << ".." << highest;
+            }
+        }
+    }
+    const ListPricePackConfig& prices = MainModel::listPricePackConfig;
+    for (const auto* rows : {&prices.bronzePackConfigs, &prices.silverPackConfigs}) {
+        ASSERT_FALSE(rows->empty());
+        EXPECT_EQ(rows->front().nTimeOpen, 1);
+        EXPECT_TRUE(std::ranges::is_sorted(*rows, {}, &PackPrice::nTimeOpen));
+        EXPECT_TRUE(std::ranges::all_of(*rows, [](const PackPrice& row) { return row.price > 0; }));
+    }
+
+    const std::vector<LuckySpinData>& wheels = MainModel::luckySpinConfig.luckySpinData;
+    ASSERT_EQ(wheels.size(), 3u);
+    EXPECT_TRUE(std::ranges::is_sorted(wheels, {}, &LuckySpinData::levelUnlock));
+    for (const LuckySpinData& wheel : wheels) {
+        ASSERT_EQ(wheel.spinElements.size(), 6u);
+        int weights = 0;
+        for (const LuckySpinRewardData& slot : wheel.spinElements) {
+            weights += slot.weight;
+            EXPECT_GT(SpinRules::GetItemAmount(slot), 0);
+            for (const LuckySpinTroopReward& troop : slot.troopRewards)
+                EXPECT_FLOAT_EQ(
+                    troop.commonRatio + troop.rareRatio + troop.epicRatio + troop.legendRatio, 1);
+        }
+        EXPECT_GT(weights, 0);
+    }
 }
 
 TEST_F(ChanceRulesTest, QuickPacksFollowTheirOddsAndPityAtFixedLevels) {
@@ -152,8 +213,7 @@ TEST_F(ChanceRulesTest, WheelsStopOnEachSlotByItsWeight) {
         for (const LuckySpinRewardData& slot : wheel.spinElements)
             total += slot.weight;
         for (int slot = 0; slot < 6; ++slot)
-            EXPECT_NEAR(stops[slot] / kDraws, wheel.spinElements.at(slot).weight / total,
-                        kTolerance);
+            ExpectShare(stops[slot], kDraws, wheel.spinElements.at(slot).weight / total);
     }
 }
 
@@ -175,31 +235,40 @@ TEST_F(ChanceRulesTest, TheSpinOpensOnItsFirstFreeUnlockedPage) {
     EXPECT_EQ(SpinRules::FirstPage(), 1);
 }
 
-TEST_F(ChanceRulesTest, EveryTreasureHoldsSixGoldTwoDiamondsAndItsBestPrize) {
+TEST_F(ChanceRulesTest, EveryTreasureHoldsSixGoldTwoDiamondsAndItsBestPrizeEvenlyDealt) {
+    constexpr int kVisits = 2000;
     MainModel::unitsUnlocked = {{"Archer", 1}, {"Orc", 1}};
-    std::set<int> golds;
-    std::set<int> diamonds;
-    std::set<int> bestPlaces;
-    for (int visit = 0; visit < 200; ++visit) {
+    std::map<int, double> golds;
+    std::map<int, double> diamonds;
+    std::map<int, double> bestPlaces;
+    for (int visit = 0; visit < kVisits; ++visit) {
         const UnitGroupInfo* best = TreasureRules::DrawBestPrize();
         ASSERT_EQ(best, Troop("Orc-2"));
         std::map<RewardType, int> kinds;
         int place = 0;
         for (const Reward& prize : TreasureRules::RandomRewardsToChests(best)) {
             ++kinds[prize->Type()];
-            golds.insert(prize->gold);
-            diamonds.insert(prize->diamond);
+            if (prize->Type() == RewardType::Gold)
+                ++golds[prize->gold];
+            if (prize->Type() == RewardType::Diamond)
+                ++diamonds[prize->diamond];
             if (prize->UnitInfo() == best)
-                bestPlaces.insert(place);
+                ++bestPlaces[place];
             ++place;
         }
         ASSERT_EQ(kinds,
                   (std::map<RewardType, int>{
                       {RewardType::Gold, 6}, {RewardType::Diamond, 2}, {RewardType::Troop, 1}}));
     }
-    EXPECT_EQ(golds, (std::set{0, 100, 200, 300, 400, 500}));
-    EXPECT_EQ(diamonds, (std::set{0, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(bestPlaces.size(), 9u);
+    ASSERT_EQ(golds.size(), 5u);
+    ASSERT_EQ(diamonds.size(), 6u);
+    ASSERT_EQ(bestPlaces.size(), 9u);
+    for (int gold = 100; gold <= 500; gold += 100)
+        ExpectShare(golds[gold], 6 * kVisits, 1.0 / 5);
+    for (int diamond = 5; diamond <= 10; ++diamond)
+        ExpectShare(diamonds[diamond], 2 * kVisits, 1.0 / 6);
+    for (int place = 0; place < 9; ++place)
+        ExpectShare(bestPlaces[place], kVisits, 1.0 / 9);
 }
 
 } // namespace

@@ -76,5 +76,34 @@ TEST_F(GiftRulesTest, APassClaimSumsMoneyAndStopsAtTheLastRow) {
     EXPECT_THAT(OpenPassRewards(track, {}, 1).levels, ElementsAre(1));
 }
 
+/// What a pass row shows is what it pays, the mine's popup is never empty, and every mystery
+/// chest has a best reward to show.
+TEST_F(GiftRulesTest, TheShippedRewardsShowWhatTheyPay) {
+    for (const auto* track :
+         {&MainModel::listMissionRewardFreeConfig, &MainModel::listMissionRewardPremiumConfig}) {
+        for (const RewardMissionConfig& row : track->listRewardMission) {
+            ASSERT_TRUE(row.troop.empty()) << row.troop << " has no picture on the track";
+            if (!row.randomTroop) {
+                EXPECT_GT(row.gold + row.diamond, 0);
+                EXPECT_EQ(row.quantity, 1) << "the label shows one amount";
+                continue;
+            }
+            const RandomTroop& troop = *row.randomTroop;
+            const std::vector<float> ratios{troop.commonRatio, troop.rareRatio, troop.epicRatio};
+            EXPECT_EQ(std::ranges::count(ratios, 1.0f), 1) << "the icon shows one rarity";
+            EXPECT_EQ(troop.commonRatio + troop.rareRatio + troop.epicRatio + troop.legendRatio, 1);
+            EXPECT_FALSE(troop.isRandomLevel);
+        }
+    }
+
+    const IdleRewardConfg& mine = MainModel::idleRewardConfig;
+    EXPECT_GE(mine.gold, 360) << "less pays nothing for a step of ten seconds";
+    EXPECT_LT(mine.goldDisplayAnimFull, mine.goldDisplayAnimMax);
+
+    ASSERT_FALSE(MainModel::listChestConfig.chestConfigs.empty());
+    for (const ChestConfig& chest : MainModel::listChestConfig.chestConfigs)
+        EXPECT_FALSE(chest.bestReward.randomTroop) << chest.id << " would show no best reward";
+}
+
 } // namespace
 } // namespace vex

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/render/Image.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/AudioManager.h"
@@ -11,6 +12,8 @@
 #include "game/popups/recruit/PopupRecruitCamp.h"
 #include "game/popups/recruit/RecruitPack.h"
 #include "game/popups/settings/PopupRateUs.h"
+#include "game/popups/spin/PopupSpinItem.h"
+#include "game/popups/spin/SpinRules.h"
 #include "game/popups/treasure/PopupTreasure.h"
 #include "support/GameTest.h"
 
@@ -103,6 +106,25 @@ TEST_F(PopupScreensTest, ABestPrizeShowsItsLevelInStarsUpToFour) {
     popup.Require<PopupTreasure>().SetInfo(*Troop("Orc-5"));
     EXPECT_FALSE(stars.IsActive());
     EXPECT_TRUE(popup.At("prize-level").IsActive());
+}
+
+TEST_F(PopupScreensTest, AWheelStopsWithThePaidSlotUnderItsPointer) {
+    Node& page = Open(PopupType::Spin).At("page-0");
+    const LuckySpinData& wheel = MainModel::luckySpinConfig.luckySpinData.front();
+    const Vec2 pointer = page.At("pointer").Position();
+    const Vec2 hub = page.At("wheel").Position();
+    for (int slot = 0; slot < 6; ++slot) {
+        int paid = -1;
+        page.Require<PopupSpinItem>().Turn(SpinRules::RestAngle(slot) - 7 * 360, 1,
+                                           [&paid](int landed) { paid = landed; });
+        RunSeconds(1.1f);
+        ASSERT_EQ(paid, slot);
+        const Node& shown = page.At("slot-" + std::to_string(slot));
+        EXPECT_NEAR(shown.At("icon").Position().x, pointer.x, 1) << slot;
+        EXPECT_GT(shown.At("icon").Position().y, hub.y) << slot;
+        EXPECT_EQ(shown.At("amount").Require<Label>().text,
+                  "x" + std::to_string(SpinRules::GetItemAmount(wheel.spinElements.at(slot))));
+    }
 }
 
 } // namespace

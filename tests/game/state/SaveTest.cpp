@@ -6,6 +6,9 @@
 #include "game/state/save/DateExtensions.h"
 #include "game/state/save/KeyValueStoreExtension.h"
 #include "support/GameTest.h"
+#include "support/TempFolder.h"
+
+#include <sqlite3.h>
 
 namespace vex {
 
@@ -73,6 +76,114 @@ TEST_F(SaveTest, AFirstStartSavesTheDefaultsUnderTheirKeys) {
     for (const auto& [key, value] : expected)
         EXPECT_EQ(Store::Get(key), value) << key;
     EXPECT_FALSE(Store::HasKey("list-item-offer"));
+}
+
+/// The key and the column type of every row of a save file, read past the store.
+std::map<std::string, std::string> RowsOf(const std::string& path) {
+    std::map<std::string, std::string> rows;
+    sqlite3* file = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        sqlite3_exec(
+            file, "SELECT key, typeof(value) FROM store",
+            [](void* found, int, char** row, char**) {
+                static_cast<decltype(rows)*>(found)->emplace(row[0], row[1]);
+                return 0;
+            },
+            &rows, nullptr);
+    sqlite3_close(file);
+    return rows;
+}
+
+TEST_F(SaveTest, TheFileHoldsEverySavedKeyInItsOwnForm) {
+    const std::pair<const char*, std::vector<const char*>> columns[] = {
+        {"integer",
+         {"last-day-access",
+          "time-remain-free-recruit",
+          "last-day-open-shop-offer",
+          "map-level",
+          "boss-level",
+          "user-coin",
+          "user-diamond",
+          "is-vip",
+          "is-rated-5",
+          "is-remove-ads",
+          "is-enable-speed-mode",
+          "is-unlock-premium-pass",
+          "first-time-open-idle-reward",
+          "first-time-open-unit-pack",
+          "first-time-open-barrack",
+          "first-time-open-game",
+          "is-first-time-show-skill",
+          "attendance-day",
+          "checked-in",
+          "key-count",
+          "free-count-special-chest",
+          "attempt-boss-turn-left",
+          "open-pack-bronze-num-time",
+          "open-pack-silver-num-time",
+          "open-pack-gold-num-time",
+          "free-count-shop-gold",
+          "free-count-shop-diamond",
+          "free-shop-troop",
+          "sound-setting",
+          "music-setting",
+          "vibra-setting",
+          "feature-unlock",
+          "is-unlock-barrack",
+          "n-time-get-reward-without-watch-ads-in-day",
+          "n-consecutive-lose-time",
+          "is-pick-up-key",
+          "time-remain-sale-off-gold",
+          "time-remain-sale-off-diamond",
+          "show-rating-count",
+          "maximum-gold",
+          "map-level-tower-hero",
+          "current-skin",
+          "spin-page-introduced",
+          "login-index",
+          "mission-exp",
+          "mission-level",
+          "mission-vip-claimed"}},
+        {"real", {"player-power"}},
+        {"text",
+         {"last-time-access",
+          "latest-day-access",
+          "time-remain-spins",
+          "first-time-access",
+          "extra-slots",
+          "camp",
+          "barrack",
+          "hero",
+          "auto-gen-level-troops-list",
+          "auto-gen-level-troops-list-new",
+          "units-unlocked",
+          "units-unlocked-reward-status",
+          "hero-unlocked",
+          "hero-unlocked-reward-status",
+          "PLAYER_PROFILE_RECORD_LEVEL_LOSE",
+          "player-profile-level-progress-claim",
+          "bosses-current-hp",
+          "bosses-current-stage",
+          "saved-unit-rewards-ingame",
+          "level-save-power",
+          "mission-daily-stats",
+          "mission-weekly-stats",
+          "mission-daily-claimed",
+          "mission-weekly-claimed",
+          "mission-reward-free-received",
+          "mission-reward-golden-received"}},
+    };
+    std::map<std::string, std::string> expected;
+    for (const auto& [column, keys] : columns)
+        for (const char* key : keys)
+            expected.emplace(key, column);
+
+    const TempFolder folder;
+    Store::Open(folder.PathOf("save.sqlite"));
+    Restart();
+    M::SaveGame();
+    EXPECT_EQ(RowsOf(folder.PathOf("save.sqlite")), expected);
+    Store::Close();
 }
 
 TEST_F(SaveTest, ARestartOnTheSameDayKeepsEverything) {
@@ -240,10 +351,12 @@ TEST_F(SaveTest, NoStoredValueMeansDebtOrACampWithoutSlots) {
     for (const char* key : {"user-coin", "user-diamond", "key-count", "attempt-boss-turn-left"})
         Store::SetInt(key, -4);
     Store::SetString("extra-slots", "-1,x,15");
+    Store::SetString("hero-unlocked", "Evan:-3;Blaze:0;Luna:4");
     Restart();
     EXPECT_THAT((std::array{M::totalGold, M::totalDiamond, M::keyCount, M::attemptBossTurnLeft}),
                 testing::Each(0));
     EXPECT_EQ(M::activeSlots.size(), 9u);
+    EXPECT_EQ(M::heroUnlocked, (Counts{{"Evan", 1}, {"Blaze", 1}, {"Luna", 4}}));
 }
 
 TEST_F(SaveTest, LoadingAgainKeepsTheMilestonesClaimable) {

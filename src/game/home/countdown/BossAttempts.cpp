@@ -9,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace vex::BossAttempts {
 
 namespace {
@@ -43,7 +45,9 @@ void StartRefill() {
 }
 
 double RefillRemaining() {
-    return Duration() - (UnixSeconds() - Start());
+    // A clock set back makes the wait no longer than it began.
+    const double duration = Duration();
+    return std::min(duration, duration - (UnixSeconds() - Start()));
 }
 
 void FinishRefill() {
