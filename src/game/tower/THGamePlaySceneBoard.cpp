@@ -18,7 +18,7 @@ using namespace GameConstant;
 
 /// Without its castle, the hero comes down by this much to stand on the turf.
 constexpr float kStepToTurf = 84;
-/// What is kept free for the HUD above the highest leaf.
+/// What is kept free above the highest leaf for the one who stands on it, with his number.
 constexpr float kLeafRoom = 270;
 /// The x in the middle between the hero and a beanstalk's farthest leaf.
 constexpr float kBeanMiddle = 1100;
@@ -108,7 +108,11 @@ void THGamePlayScene::FrameBoard() {
     // A row shows the hero's castle, the front one and, to plan ahead, the next.
     const float rowMiddle = blueCastles.front()->AnchoredPosition().x +
                             (redCastles.size() > 1 ? _castleSpace : _castleSpace / 2);
-    _camera->Frame(bean ? kBeanMiddle : rowMiddle, top + (bean ? kLeafRoom : Castle::kRoofRoom));
+    // The top menu lies over the board: what it covers of the screen's height is kept free too.
+    const float screenHeight = _topMenu->Parent()->Size().y;
+    const float covered = screenHeight > 0 ? _topMenu->Size().y / screenHeight : 0;
+    const float height = top + (bean ? kLeafRoom : Castle::kRoofRoom);
+    _camera->Frame(bean ? kBeanMiddle : rowMiddle, height / (1 - covered));
 }
 
 Vec2 THGamePlayScene::ScrollAfter(int castles) const {

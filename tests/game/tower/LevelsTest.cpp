@@ -1,7 +1,9 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Numbers.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 #include "game/config/StringExtensions.h"
 #include "game/tower/TowerTest.h"
 
@@ -14,6 +16,23 @@ protected:
         EXPECT_TRUE(Camera::View().Contains(floor.WorldRect().min) &&
                     Camera::View().Contains(floor.WorldRect().max))
             << floor.Path();
+    }
+
+    /// The roofs with their flags and the numbers on the plates of the castles played so far stay
+    /// below the top menu. Those to come may pass behind it as the board climbs.
+    static void ExpectCastlesClearOfTopMenu(int played) {
+        const float menuBottom = World::Scene().At("top-menu").WorldRect().min.y;
+        for (int castle = 0; castle <= played; ++castle) {
+            const Node& root = World::Scene().At(fmt::format("castle-{}", castle));
+            for (const Image* image : root.GetAllInChildren<Image>()) {
+                const Node& node = image->Self();
+                const Rect drawn = node.ToWorld().Bounds(image->Area());
+                const bool shown = node.IsActive() && image->IsEnabled() &&
+                                   drawn.Overlaps(Camera::View()) &&
+                                   (node.name == "roof" || node.name == "plate");
+                EXPECT_TRUE(!shown || drawn.max.y < menuBottom) << node.Path();
+            }
+        }
     }
 };
 
@@ -36,6 +55,7 @@ TEST_F(SlowTowerLevels, EachIsWonByItsStoredOrder) {
             RunSeconds(pause);
             EXPECT_EQ(_wins, 0) << "won before the last drop";
             ExpectWhollyInView(Floor(floor, castle));
+            ExpectCastlesClearOfTopMenu(castle);
             Meet(floor, castle);
         }
         RunSeconds(pause);
