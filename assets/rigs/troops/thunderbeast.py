@@ -1,6 +1,6 @@
 """The ThunderBeast: a four-legged storm bull with a mane of cloud and horns of lightning."""
 
-from kit import body, faces
+from kit import body, faces, wear
 from kit.palette import GEM, GOLD, INK, SNOW, WOOD, Tones, mix
 from kit.rig import Rig
 from kit.svg import at, box, cel, disc, flat, glow, line, shape
@@ -165,5 +165,21 @@ def make_rig(sheet):
     return rig
 
 
+# Wounds on the flank and saddle cloth, the brow plate and a hind leg.
+WOUNDS = {
+    "body": (
+        "body",
+        [
+            (44, -22, wear.dent(1.3)),
+            (56, 6, wear.scratches(1.3, -20)),
+            (-24, 0, wear.rip(1.3)),
+            (12, 24, wear.dust(1.4)),
+        ],
+    ),
+    "head": ("head", [(-12, -60, wear.crack(1.2))]),
+    "hind_near": ("hind_near", [(0, 8, wear.dust(1.1))]),
+}
+
+
 def bake(sheet):
-    bake_troop(sheet, make_rig, pictures, enemy_rigs=True)
+    bake_troop(sheet, make_rig, pictures, enemy_rigs=True, marks=WOUNDS)
