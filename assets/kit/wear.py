@@ -14,10 +14,10 @@ SKIN = "wounded"
 
 def dent(size=1):
     """A hollow knocked into metal, lit from the upper right: shaded above, bright below."""
-    hollow = flat(disc(0, 0, 10, 8), INK, 0.32)
-    rim = line("M-9-3q3-7 11-6t8 6", INK, 3.5)
-    shine = line("M-7 5q7 5 15-1", WHITE, 3)
-    return at(0, 0, hollow + rim + faded(0.8, shine), size)
+    hollow = flat(disc(0, 0, 10, 8), INK, 0.45)
+    rim = line("M-9-3q3-7 11-6t8 6", INK, 4.5)
+    shine = line("M-7 5q7 5 15-1", WHITE, 3.5)
+    return at(0, 0, hollow + rim + faded(0.9, shine), size)
 
 
 def scratches(size=1, turn=-30):
@@ -25,14 +25,14 @@ def scratches(size=1, turn=-30):
     cuts = "M-12-7l20 2M-14 0l25 2M-10 7l16 1"
     lips = "M-11-5l18 2M-13 2l23 2M-9 9l14 1"
     return at(
-        0, 0, faded(0.7, line(cuts, INK, 3.2)) + faded(0.55, line(lips, WHITE, 1.8)), size, turn
+        0, 0, faded(0.85, line(cuts, INK, 4.2)) + faded(0.7, line(lips, WHITE, 2.4)), size, turn
     )
 
 
 def crack(size=1):
     """A split with one branch."""
     split = "M-3-14l5 7l-4 5l6 6l-2 9M1-2l9 3"
-    return at(0, 0, line(split, WHITE, 6.5) + line(split, INK, 3.4), size)
+    return at(0, 0, line(split, WHITE, 8) + line(split, INK, 4.4), size)
 
 
 def rip(size=1):
@@ -40,14 +40,14 @@ def rip(size=1):
     gap = "M-14-4l7-3l3 4l6-5l4 5l8-2l-6 6l-6-1l-4 5l-4-4l-7 1z"
     threads = "M-9-7l-2-5M1-8l1-5M9-5l3-4M-6 6l-2 4M4 5l1 5"
     return at(
-        0, 0, flat(gap, INK, 0.8) + line(gap, INK, 2) + faded(0.75, line(threads, INK, 2)), size
+        0, 0, flat(gap, INK, 0.9) + line(gap, INK, 2.5) + faded(0.8, line(threads, INK, 2.5)), size
     )
 
 
 def dust(size=1):
     """A smudge of earth from a fall."""
     puffs = ((-6, 1, 9, 6), (5, -2, 8, 5.5), (1, 5, 7, 4))
-    return at(0, 0, "".join(flat(disc(*puff), DUST, 0.42) for puff in puffs), size)
+    return at(0, 0, "".join(flat(disc(*puff), DUST, 0.5) for puff in puffs), size)
 
 
 def humanoid_marks(build):
@@ -57,7 +57,7 @@ def humanoid_marks(build):
     The marks keep to the far side of the chest, which the near arm and a shield leave open.
     """
     chest, torso = build.shoulders, build.torso
-    size = min(max(chest / 20, 1.1), 1.6)
+    size = min(max(chest / 18, 1.25), 1.8)
     return {
         "torso": (
             "torso",
@@ -68,7 +68,7 @@ def humanoid_marks(build):
                 (-chest * 0.3, -torso * 0.12, dust(size)),
             ],
         ),
-        "head": ("hat", [(-16, -50, crack(1.5)), (-14, -12, dust(0.9))]),
+        "head": ("hat", [(-22, -52, crack(1.7)), (-14, -12, dust(1))]),
         "thigh_near": ("thigh_near", [(0, build.shin * 0.6, dust(build.limb / 15))]),
     }
 

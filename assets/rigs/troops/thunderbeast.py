@@ -165,19 +165,20 @@ def make_rig(sheet):
     return rig
 
 
-# Wounds on the flank and saddle cloth, the brow plate and a hind leg.
+# Wounds on the rump, the saddle cloth and the belly, which the mane leaves open, on the brow
+# plate and on a hind leg.
 WOUNDS = {
     "body": (
         "body",
         [
-            (44, -22, wear.dent(1.3)),
-            (56, 6, wear.scratches(1.3, -20)),
-            (-24, 0, wear.rip(1.3)),
-            (12, 24, wear.dust(1.4)),
+            (-62, -22, wear.dent(1.4)),
+            (-22, -8, wear.rip(1.5)),
+            (-4, 12, wear.scratches(1.3, -10)),
+            (-44, 26, wear.dust(1.5)),
         ],
     ),
-    "head": ("head", [(-12, -60, wear.crack(1.2))]),
-    "hind_near": ("hind_near", [(0, 8, wear.dust(1.1))]),
+    "head": ("head", [(-14, -56, wear.crack(1.6))]),
+    "hind_near": ("hind_near", [(0, 8, wear.dust(1.2))]),
 }
 
 
