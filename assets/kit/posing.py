@@ -69,7 +69,10 @@ def bone_matrices(rig, animation, time):
 
 
 def place_slots(rig, skin, animation_name=None, time=0):
-    """The visible sprites of a rig description, back to front."""
+    """The visible sprites of a rig description, back to front.
+
+    `skin` may join several with "+", as the game wears them: the later one shows.
+    """
     animations = {None: {}, **{each["name"]: each for each in rig["animations"]}}
     animation = animations[animation_name]
     matrices = bone_matrices(rig, animation, time)
@@ -78,7 +81,8 @@ def place_slots(rig, skin, animation_name=None, time=0):
         name, keyed = slot["name"], animation.get("slots", {}).get(slot["name"], {})
         state = {"alpha": 1, **slot, **{key: sample(keys, time) for key, keys in keyed.items()}}
         sprites = {**rig["skins"].get("default", {}).get(name, {})}
-        sprites.update(rig["skins"][skin].get(name, {}))
+        for each in skin.split("+"):
+            sprites.update(rig["skins"][each].get(name, {}))
         sprite = sprites.get(state.get("attachment"))
         if sprite and state["alpha"] > 0:
             additive = slot.get("additive", False)

@@ -15,6 +15,7 @@ BACKGROUND = (0xA9, 0xCF, 0x7C)
 # Arguments, and the cells that the sheet must show in one row.
 SHEETS = [
     (["skins", "troops/orc", "--skin", "blue_1,red_10"], 2),
+    (["skins", "troops/orc", "--skin", "blue_4", "--wear", "wounded"], 2),
     (["strips", "heroes/kasim-clone", "--only", "jump_up", "--columns", "4"], 4),
     (["sprites", "ui/levels", "--only", "1,2,3"], 3),
 ]

@@ -1,4 +1,5 @@
-"""Checks the baked troop rigs, in the folder that VEXMARCH_BAKED names, against docs/cast.md."""
+"""Checks the baked troop rigs, in the folder that VEXMARCH_BAKED names, against docs/cast.md,
+and the wounds of every fighter."""
 
 import json
 import os
@@ -9,11 +10,33 @@ import unittest
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 BAKED = pathlib.Path(os.environ.get("VEXMARCH_BAKED", ROOT / "build" / "assets"))
 LEVELS = range(1, 11)
+WOUNDED = "wounded"
 COMMON = {"idle", "run", "fly", "dead", "cheer", "skill_1"}
 
 
 def read(kind, name):
     return json.loads((BAKED / kind / f"{name}.json").read_text())
+
+
+def wounds_on(test, rig):
+    """Checks that the overlay fills a few slots of its own, each riding on, drawn in front of and
+    fading with a part that every other skin shows, and that no other skin fills them."""
+    slots = {slot["name"]: (index, slot["bone"]) for index, slot in enumerate(rig["slots"])}
+    worn = rig["skins"][WOUNDED]
+    test.assertGreaterEqual(len(worn), 2)
+    for slot, attachments in worn.items():
+        part = slot.removeprefix("wear_")
+        test.assertGreater(slots[slot][0], slots[part][0], slot)
+        test.assertEqual(slots[slot][1], slots[part][1], slot)
+        test.assertEqual(list(attachments), [slot])
+        for animation in rig["animations"]:
+            fades = [animation["slots"].get(each, {}).get("alpha") for each in (slot, part)]
+            test.assertEqual(fades[0], fades[1], f"{slot} in {animation['name']}")
+    for name, skin in rig["skins"].items():
+        if name != WOUNDED:
+            test.assertFalse(worn.keys() & skin.keys(), name)
+            for slot in worn:
+                test.assertIn(slot.removeprefix("wear_"), skin, f"{name} {slot}")
 
 
 def cast():
@@ -61,7 +84,21 @@ class TroopRigs(unittest.TestCase):
         for file in (BAKED / "rigs" / "troops").glob("*.json"):
             skins = json.loads(file.read_text())["skins"]
             for name, skin in skins.items():
-                self.assertLessEqual(skins["default"].keys(), skin.keys(), f"{file.stem} {name}")
+                if name != WOUNDED:
+                    self.assertLessEqual(
+                        skins["default"].keys(), skin.keys(), f"{file.stem} {name}"
+                    )
+
+    def test_every_fighter_has_wounds_that_only_its_own_slots_show(self):
+        fighters = {
+            file.relative_to(BAKED / "rigs").with_suffix("").as_posix()
+            for folder in ("troops", "heroes", "bosses")
+            for file in (BAKED / "rigs" / folder).glob("*.json")
+        }
+        self.assertGreaterEqual(len(fighters), 15 * 2 + 4 + 9 + 2)
+        for rig in sorted(fighters - {"troops/witch-potion"}):
+            with self.subTest(rig):
+                wounds_on(self, read("rigs", rig))
 
     def test_legendary_enemies_wear_red_under_blue_names(self):
         for name in ("troops/irontitan", "troops/thunderbeast"):

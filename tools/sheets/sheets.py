@@ -92,12 +92,19 @@ def posed(rig, skin, animation=None, time=0):
 
 def skin_cells(baked, name, options):
     rig = baked.read("rigs", name)
-    return [(skin, posed(rig, skin)) for skin in matching(rig["skins"], options.skin)]
+    looks = [
+        "+".join((skin, *over))
+        for skin in matching(rig["skins"], options.skin)
+        for over in ((), *([wear] for wear in options.wear if wear in rig["skins"]))
+    ]
+    return [(look, posed(rig, look)) for look in looks]
 
 
 def strip_cells(baked, name, options):
     rig = baked.read("rigs", name)
-    skin = matching(rig["skins"], options.skin)[0]
+    skin = "+".join(
+        (matching(rig["skins"], options.skin)[0], *(w for w in options.wear if w in rig["skins"]))
+    )
     durations = {animation["name"]: animation["duration"] for animation in rig["animations"]}
     return [
         (f"{animation} {time:.2f}", posed(rig, skin, animation, time))
@@ -118,6 +125,12 @@ def main():
     parser.add_argument("names", nargs="+", help="rigs, or sprite sheets")
     parser.add_argument("--out", required=True, help="the PNG file to write")
     parser.add_argument("--skin", default="*", help="patterns, separated by commas")
+    parser.add_argument(
+        "--wear",
+        action="append",
+        default=[],
+        help="an overlay skin: skins shows each look with it too, strips wear it",
+    )
     parser.add_argument("--only", default="*", help="patterns of animations or sprites")
     parser.add_argument("--columns", type=int, default=10, help="also the frames of a strip")
     parser.add_argument("--scale", type=float, default=0.8, help="pixels per art unit")

@@ -1,6 +1,6 @@
 """The Paladin: an empty suit of crimson armour, lit from within by a captive sun."""
 
-from kit import body, faces, motions
+from kit import body, faces, motions, wear
 from kit.humanoid import Build, Pose
 from kit.ladder import EMBER, OBSIDIAN, PEARL
 from kit.palette import GOLD, INK, RED, Tones
@@ -153,5 +153,6 @@ def bake(sheet):
     hero.skill(rig, "skill", 0.9, *keys, (1.85, plant.but(crouch=28, cape=48)), (2.3, REST)).event(
         0.9
     )
+    wear.wound(rig)
     rig.save()
     hero.bake_portrait(sheet, rig, WINE, 0.95)

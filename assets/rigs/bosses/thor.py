@@ -1,6 +1,6 @@
 """The Thor class: a ram-horned storm giant with a beard of cloud, who hurls a standing stone."""
 
-from kit import body, faces, motions, props
+from kit import body, faces, motions, props, wear
 from kit.humanoid import Build, Pose
 from kit.ladder import COPPER, OBSIDIAN
 from kit.palette import GOLD, INK, PARCHMENT, RED, SNOW, STONE, WOOD, Tones
@@ -178,5 +178,6 @@ def bake(sheet):
     )
     storm = hero.skill(rig, "skill", 0.8, *keys, (2, REST)).event(0.8).flash("spark", 0.8, 1)
     storm.bone("spark", rotation=[(i / 10, i * 25, "Step") for i in range(20)])
+    wear.wound(rig)
     rig.save()
     hero.bake_portrait(sheet, rig, RED, 1)

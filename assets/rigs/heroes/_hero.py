@@ -1,6 +1,6 @@
 """What all heroes share: the ring they stand on, their basic moves, portrait and skill icon."""
 
-from kit import body, motions
+from kit import body, motions, wear
 from kit.humanoid import Humanoid
 from kit.palette import GOLD, INK, WHITE
 from kit.posing import bone_matrices
@@ -97,7 +97,8 @@ def bake_portrait(sheet, rig, tones, zoom=1.1):
 
 
 def bake_hero(sheet, rig, tones, motif):
-    """Saves the rig, its portrait, and the skill icon that shows `motif`."""
+    """Saves the rig, wounds and all, its portrait, and the skill icon that shows `motif`."""
+    wear.wound(rig)
     rig.save()
     bake_portrait(sheet, rig, tones)
     window = disc(0, 0, 83)

@@ -2,7 +2,7 @@
 
 from typing import NamedTuple
 
-from kit import body, faces, motions
+from kit import body, faces, motions, wear
 from kit.humanoid import Build, Pose
 from kit.ladder import JADE, OBSIDIAN
 from kit.palette import BLUE, GEM, GOLD, PARCHMENT, STEEL, VIOLET, Tones
@@ -121,6 +121,7 @@ def clone(sheet):
     rig.act(
         "jump_up", (0, sunk), (0.2, REST.but(y=-36, squash=-0.1), "OutQuad"), (0.4, REST, "InQuad")
     )
+    wear.wound(rig)
     rig.save("clone")
     return rig
 

@@ -2,7 +2,7 @@
 
 from typing import NamedTuple
 
-from kit import motions
+from kit import motions, wear
 from kit.humanoid import Humanoid
 from kit.ladder import CRYSTAL, RANKS, Rank
 from kit.palette import BLUE, RED, Tones
@@ -66,13 +66,15 @@ def overlay(rig, name, bone, y, behind, reach=90):
     return throb.sway("charge", "scaleX", 0.85, 1.1).sway("charge", "scaleY", 0.92, 1.08)
 
 
-def bake_troop(sheet, make_rig, pictures, enemy_rigs=False):
+def bake_troop(sheet, make_rig, pictures, enemy_rigs=False, marks=None):
     """Bakes both skin lines. `pictures(look)` gives slot -> SVG for one skin.
 
-    With `enemy_rigs` there are also rigs that wear red under the "blue_" names.
+    With `enemy_rigs` there are also rigs that wear red under the "blue_" names. `marks` places
+    the wounds of a figure that is not a humanoid.
     """
     for line in ("", "jinglet"):
         rig = make_rig(sheet)
+        wear.wound(rig, marks)
         for rank in RANKS:
             rig.skin(f"blue_{rank.level}", pictures(Look(rank, BLUE, bool(line))))
             rig.skin(f"red_{rank.level}", pictures(Look(_for_red(rank), RED, bool(line))))

@@ -1,6 +1,6 @@
 """The ThunderBeast: a four-legged storm bull with a mane of cloud and horns of lightning."""
 
-from kit import body, faces
+from kit import body, faces, wear
 from kit.palette import GEM, GOLD, INK, SNOW, WOOD, Tones, mix
 from kit.rig import Rig
 from kit.svg import at, box, cel, disc, flat, glow, line, shape
@@ -165,5 +165,22 @@ def make_rig(sheet):
     return rig
 
 
+# Wounds on the rump, the saddle cloth and the belly, which the mane leaves open, on the brow
+# plate and on a hind leg.
+WOUNDS = {
+    "body": (
+        "body",
+        [
+            (-62, -22, wear.dent(1.4)),
+            (-22, -8, wear.rip(1.5)),
+            (-4, 12, wear.scratches(1.3, -10)),
+            (-44, 26, wear.dust(1.5)),
+        ],
+    ),
+    "head": ("head", [(-14, -56, wear.crack(1.6))]),
+    "hind_near": ("hind_near", [(0, 8, wear.dust(1.2))]),
+}
+
+
 def bake(sheet):
-    bake_troop(sheet, make_rig, pictures, enemy_rigs=True)
+    bake_troop(sheet, make_rig, pictures, enemy_rigs=True, marks=WOUNDS)

@@ -40,6 +40,7 @@ public:
     void SetSkin(std::string_view name);
     /// Wears them all; where two dress the same part, the later one shows.
     void SetSkins(const std::vector<std::string>& names);
+    const std::vector<std::string>& Skins() const { return _skins; }
 
     /// Replaces what the track plays and has queued. Track 1 overrides the channels that it keys.
     TrackEntry Play(std::string_view name, bool loop = false, int track = 0);

@@ -22,4 +22,14 @@ void SkinExtensions::SetMixSkin(Rig& rig, const std::string& skinName, const std
     Wear(rig, {skinName, weapon});
 }
 
+void SkinExtensions::SetWounded(Rig& rig, bool wounded) {
+    if (!rig.Data().HasSkin(kWoundedSkin))
+        return;
+    std::vector<std::string> skins = rig.Skins();
+    std::erase(skins, kWoundedSkin);
+    if (wounded)
+        skins.emplace_back(kWoundedSkin);
+    rig.SetSkins(skins);
+}
+
 } // namespace vex

@@ -12,4 +12,9 @@ namespace vex::SkinExtensions {
 void SetSkin(Rig& rig, const std::string& skinName);
 void SetMixSkin(Rig& rig, const std::string& skinName, const std::string& weapon);
 
+/// The overlay of dents and tears that a hurt fighter wears over its skin in battle.
+inline constexpr char kWoundedSkin[] = "wounded";
+/// Puts the overlay on or takes it off, keeping the pose and the other skins.
+void SetWounded(Rig& rig, bool wounded);
+
 } // namespace vex::SkinExtensions

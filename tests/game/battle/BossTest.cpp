@@ -1,3 +1,4 @@
+#include "engine/animation/Rig.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
@@ -9,6 +10,7 @@
 #include "game/battle/boss/BossStage.h"
 #include "game/battle/boss/BossStrike.h"
 #include "game/battle/simulator/Simulator.h"
+#include "game/battle/unit/UnitView.h"
 #include "support/BattleTest.h"
 
 namespace vex {
@@ -161,6 +163,28 @@ TEST_F(BossTest, WoundsEnrageHimAndStunsDoNothing) {
     EXPECT_EQ(Boss().Damage(), base * 7 / 4);
     Boss().Stun(5);
     EXPECT_NE(Boss().GetState(), UnitState::Stun);
+}
+
+TEST_F(BossTest, HisWoundsShowBelowHalfOfHisFullHealthEvenInAResumedFight) {
+    const auto wounded = [] {
+        const std::vector<std::string>& skins =
+            Boss().Self().Require<UnitView>().Skeleton().Skins();
+        return std::ranges::find(skins, "wounded") != skins.end();
+    };
+    for (const int boss : {kThor, kPaladin}) {
+        SCOPED_TRACE(boss);
+        Open(boss);
+        Dummy({-9, 0});
+        Boss().GetDamage(Share(50));
+        EXPECT_FALSE(wounded());
+        Boss().GetDamage(1);
+        EXPECT_TRUE(wounded());
+
+        Open(boss, 45);
+        EXPECT_TRUE(wounded()) << "less than half is left of him";
+        Open(boss, 80);
+        EXPECT_FALSE(wounded());
+    }
 }
 
 TEST_F(BossTest, TheWaveHurtsKnocksBackAndStunsThoseInItsWay) {

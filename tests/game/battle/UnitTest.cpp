@@ -3,6 +3,7 @@
 #include "engine/render/Label.h"
 #include "engine/scene/World.h"
 #include "game/battle/unit/Stance.h"
+#include "game/battle/unit/UnitView.h"
 #include "game/hubs/GameController.h"
 #include "support/BattleTest.h"
 
@@ -83,6 +84,38 @@ TEST_F(UnitTest, ShowsEachChangeOfHealth) {
     unit.GetHealed(9000);
     EXPECT_EQ(lastNumber()->text, "+9000");
     EXPECT_EQ(unit.GetHealth(), 4000);
+}
+
+TEST_F(UnitTest, WearsItsWoundsWhileBelowHalfOfItsHealth) {
+    using Skins = std::vector<std::string>;
+    PlaceDummy(Player, {-5, 0});
+    for (const char* name :
+         {"units/swordman", "units/thunderbeast", "units/witch", "heroes/kris"}) {
+        SCOPED_TRACE(name);
+        Unit& unit = Place(name, Bot, {0, 0}, {.health = 1000, .level = 4});
+        const Rig& rig = unit.Self().Require<UnitView>().Skeleton();
+        const Skins whole = rig.Skins();
+        ASSERT_FALSE(whole.empty());
+        const Skins hurt = [&] {
+            Skins skins = whole;
+            skins.emplace_back("wounded");
+            return skins;
+        }();
+
+        unit.GetDamage(500);
+        EXPECT_EQ(rig.Skins(), whole) << "half is not below half";
+        unit.GetDamage(1);
+        EXPECT_EQ(rig.Skins(), hurt);
+        unit.GetDamage(100);
+        EXPECT_EQ(rig.Skins(), hurt) << "it wears the overlay once";
+        unit.GetHealed(50);
+        EXPECT_EQ(rig.Skins(), hurt);
+        unit.GetHealed(51);
+        EXPECT_EQ(rig.Skins(), whole) << "healed back to half, it looks whole";
+        unit.GetDamage(101);
+        EXPECT_EQ(rig.Skins(), hurt);
+        unit.Remove();
+    }
 }
 
 TEST_F(UnitTest, FiguresOnOneSpotEdgeApartWithoutMovingTheirUnitsAndSettleBack) {

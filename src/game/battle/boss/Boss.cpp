@@ -41,6 +41,11 @@ void Boss::OnCreated() {
 void Boss::Init(Team team, int row, int health, int damage, int level, Rarity rarity) {
     Unit::Init(team, row, health, damage, level, rarity);
     _baseDamage = damage;
+    ShowWounds();
+}
+
+bool Boss::IsWounded() const {
+    return std::int64_t{_health} * 2 < OwnFormation().BossMaxHP();
 }
 
 void Boss::GetDamage(int damage) {

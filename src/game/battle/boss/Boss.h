@@ -24,6 +24,8 @@ protected:
     /// The damage of an area effect of the strong attack, and of the ultimate.
     int StrongDamage() const;
     int UltimateDamage() const;
+    /// Measured against its full health, of which a resumed fight may start with a part.
+    bool IsWounded() const override;
     /// As hard as an ultimate, give or take `extra`.
     void ShakeCamera(float extra = 0) const;
 

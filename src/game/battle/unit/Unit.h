@@ -131,6 +131,11 @@ protected:
     /// The part of dying that the battle field does not hear of.
     void Collapse();
 
+    /// Whether it has less than half of its full health left.
+    virtual bool IsWounded() const;
+    /// Puts on the wounded overlay while `IsWounded`, and takes it off once healed.
+    void ShowWounds();
+
     // Ways of fighting that some troops and heroes share.
 
     /// A shooter's reach, in any direction. It falls short by up to 1, by chance, so that a line
@@ -214,6 +219,7 @@ private:
     std::shared_ptr<UnitRemains> _remains = std::make_shared<UnitRemains>();
     Handle<ObjectKey> _objectKey;
     bool _isFirstTarget = true;
+    bool _wounded = false;
     /// The rig's time scale before the freeze.
     float _timeScale = 1;
     std::vector<RoutineHandle> _lastingRoutines;

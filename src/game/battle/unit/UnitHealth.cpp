@@ -6,6 +6,7 @@
 #include "game/battle/ObjectKey.h"
 #include "game/battle/unit/Unit.h"
 #include "game/battle/unit/UnitView.h"
+#include "game/common/SkinExtensions.h"
 #include "game/hubs/GameController.h"
 
 namespace vex {
@@ -26,6 +27,7 @@ void Unit::GetDamage(int damage) {
         return;
     _health = Saturate(std::int64_t{_health} - damage);
     _view->ShowDamage(damage, Share(_health, _baseHealth), _team);
+    ShowWounds();
     if (_health <= 0)
         Die();
 }
@@ -36,8 +38,19 @@ void Unit::GetHealed(int health) {
     // A boosted hero has more than his full health, which healing must not take away.
     _health = std::min(SaturatingAdd(_health, health), std::max(_baseHealth, _health));
     _view->ShowHeal(health, Share(_health, _baseHealth));
+    ShowWounds();
     if (_health <= 0)
         Die();
+}
+
+bool Unit::IsWounded() const {
+    return std::int64_t{_health} * 2 < _baseHealth;
+}
+
+void Unit::ShowWounds() {
+    const bool wounded = IsWounded();
+    if (std::exchange(_wounded, wounded) != wounded)
+        SkinExtensions::SetWounded(*_skeleton, wounded);
 }
 
 void Unit::Die() {
