@@ -3,7 +3,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/AudioManager.h"
 #include "game/config/UnitImageData.h"
@@ -124,6 +126,27 @@ TEST_F(PopupScreensTest, AWheelStopsWithThePaidSlotUnderItsPointer) {
         EXPECT_GT(shown.At("icon").Position().y, hub.y) << slot;
         EXPECT_EQ(shown.At("amount").Require<Label>().text,
                   "x" + std::to_string(SpinRules::GetItemAmount(wheel.spinElements.at(slot))));
+    }
+}
+
+TEST_F(PopupScreensTest, AChestsCloseButtonSitsBesideItsRibbonOnEveryScreen) {
+    for (const Vec2& screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2560, 1080}}) {
+        Screen::SetSize(screen);
+        for (const PopupType type :
+             {PopupType::ChestUnlockUnit, PopupType::ChestLevelProgressReward}) {
+            SCOPED_TRACE(ToString(type) + " at " + std::to_string(int(screen.x)));
+            Node& popup = Open(type);
+            RunSeconds(0.7f);
+            const Node& close = popup.At("btn-close");
+            const Rect button = close.WorldRect();
+            const Rect ribbon = popup.At("ribbon").WorldRect();
+            EXPECT_TRUE(Reach::PixelOf(close));
+            EXPECT_GT(button.min.x, ribbon.max.x);
+            EXPECT_LT(button.min.x - ribbon.max.x, button.Size().x);
+            EXPECT_TRUE(ribbon.Contains({ribbon.Center().x, button.Center().y}));
+            MainController::ClosePopup(type);
+            RunSeconds(0.5f);
+        }
     }
 }
 
