@@ -70,6 +70,8 @@ def late_game(build):
             game.send("preset is-remove-ads 1")
             game.send("preset map-level-tower-hero 18")
             game.send("preset attempt-boss-turn-left 1000")
+            # Else the first battle stops to teach the speed buttons, and waits for a tap.
+            game.send("preset tutorial-x2-speed 1")
             game.send("timed wait 0.1")
             yield game
 
@@ -114,7 +116,11 @@ def frames(build):
         for popup in map(str.strip, HOME_POPUPS.split(",")):
             report(game, popup, f"open {popup}", "wait 0.2")
             game.send(f"close {popup.split()[0]}")
-        tap_when_ready(game, TRIPS["battle"][1], "GamePlayScene.TapToStartOnClick")
+        tap_when_ready(game, TRIPS["battle"][1])
+        # The battle takes the tap only once its armies stand, a little after the button shows.
+        game.send("until control GamePlayScene.TapToStartOnClick")
+        game.wait(SETTLE_SECONDS)
+        game.tap("GamePlayScene.TapToStartOnClick")
         report(game, "a battle and its result", "until control HOME 120")
         print(f"peak memory: {memory(game, 'VmHWM')} MB")
 

@@ -71,9 +71,11 @@ TEST_F(AssetsTest, EverySpriteHasItsPicture) {
     constexpr float kTiny = 0.01f;
     ForEach("sprites", [](const std::string& sheet) {
         const Json index = Assets::LoadJson("sprites/" + sheet + ".json");
+        Atlas atlas;
         for (const auto& [name, entry] : index.Members()) {
-            Atlas().Find(Sprite::Named(sheet + "/" + name), kTiny, 1);
+            atlas.Find(Sprite::Named(sheet + "/" + name), kTiny, 1);
         }
+        atlas.TakeUploads();
     });
 }
 

@@ -5,6 +5,8 @@
 #include "engine/render/SpriteData.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <utility>
 
 namespace vex {
@@ -18,6 +20,21 @@ constexpr float kMostTexelsPerPixel = 1.7f;
 /// The steps from grey to full colour; each that is drawn costs a copy of the picture.
 constexpr int kFullSaturation = 6;
 constexpr int kGlyphSizes[] = {10, 13, 16, 20, 26, 32, 40, 52, 64, 84, 108, 144, 192, 256};
+/// Fewer sprites than this to a reader are not worth a thread of their own.
+constexpr std::size_t kSpritesPerReader = 8;
+constexpr std::size_t kMostReaders = 4;
+
+/// A side of a picture halved `level` times, rounded up as the baked levels are.
+int Halved(int side, int level) {
+    for (int i = 0; i < level; ++i)
+        side = (side + 1) / 2;
+    return side;
+}
+
+/// A shared page keeps a border around each picture; one of its own needs none.
+bool SharesPage(int width, int height) {
+    return std::max(width, height) <= kLongestShared;
+}
 
 int LevelFor(const SpriteData& sprite, float scale, int levels) {
     float texelsPerPixel = sprite.width / (sprite.box.Size().x * scale);
@@ -54,16 +71,46 @@ AtlasRegion& Atlas::Slot(const SpriteData& sprite, int level, int saturation) {
 }
 
 AtlasRegion Atlas::AddSprite(const SpriteData& sprite, int level, int saturation) {
-    try {
-        Pixels pixels = Pixels::Load(sprite.texture, sprite.width, sprite.height, level);
-        if (saturation < kFullSaturation)
-            pixels.Desaturate(saturation / float{kFullSaturation});
-        return Place(std::move(pixels), Vec2(sprite.width, sprite.height) / Vec2(1 << level));
-    } catch (const DataError& fault) {
-        Log::Error("sprite {}: {}", sprite.name, fault.what());
-        _pictures[sprite.imageNumber].unreadable = true;
-        return {};
+    const AtlasRegion region = Reserve(Halved(sprite.width, level), Halved(sprite.height, level),
+                                       Vec2(sprite.width, sprite.height) / Vec2(1 << level));
+    _readings.push_back({_uploads.size() - 1, &sprite, level, saturation});
+    return region;
+}
+
+void Atlas::ReadSprites() {
+    std::vector<std::string> faults(_readings.size());
+    std::atomic<std::size_t> next = 0;
+    const auto read = [&] {
+        for (std::size_t i; (i = next++) < _readings.size();) {
+            const Reading& reading = _readings[i];
+            const SpriteData& sprite = *reading.sprite;
+            Pixels& pixels = _uploads[reading.upload].pixels;
+            try {
+                pixels = Pixels::Load(sprite.texture, sprite.width, sprite.height, reading.level);
+                if (reading.saturation < kFullSaturation)
+                    pixels.Desaturate(reading.saturation / float{kFullSaturation});
+            } catch (const DataError& fault) {
+                faults[i] = fault.what();
+                pixels = Pixels(Halved(sprite.width, reading.level),
+                                Halved(sprite.height, reading.level));
+            }
+            if (SharesPage(pixels.width, pixels.height))
+                pixels = pixels.Padded();
+        }
+    };
+    {
+        const std::size_t readers =
+            std::min(kMostReaders, (_readings.size() + kSpritesPerReader - 1) / kSpritesPerReader);
+        std::vector<std::jthread> helpers;
+        for (std::size_t helper = 1; helper < readers; ++helper)
+            helpers.emplace_back(read);
+        read();
     }
+    for (std::size_t i = 0; i < _readings.size(); ++i)
+        if (const SpriteData& sprite = *_readings[i].sprite;
+            !faults[i].empty() && !std::exchange(_pictures[sprite.imageNumber].unreadable, true))
+            Log::Error("sprite {}: {}", sprite.name, faults[i]);
+    _readings.clear();
 }
 
 const Atlas::Glyph& Atlas::FindGlyph(char32_t letter, float size, bool outline) {
@@ -83,17 +130,22 @@ const Atlas::Glyph& Atlas::FindGlyph(char32_t letter, float size, bool outline) 
 }
 
 AtlasRegion Atlas::Place(Pixels pixels, Vec2 size) {
+    const AtlasRegion region = Reserve(pixels.width, pixels.height, size);
+    _uploads.back().pixels =
+        SharesPage(pixels.width, pixels.height) ? pixels.Padded() : std::move(pixels);
+    return region;
+}
+
+AtlasRegion Atlas::Reserve(int width, int height, Vec2 size) {
     Upload upload;
     Vec2 corner;
-    if (std::max(pixels.width, pixels.height) > kLongestShared) {
-        _pages.push_back({pixels.width, pixels.height});
-        upload = {static_cast<int>(_pages.size()) - 1, 0, 0, std::move(pixels)};
+    if (!SharesPage(width, height)) {
+        _pages.push_back({width, height});
+        upload.page = static_cast<int>(_pages.size()) - 1;
     } else {
-        pixels = pixels.Padded();
-        Shelf& shelf = ShelfFor(pixels.width, pixels.height);
-        const int left = std::exchange(shelf.used, shelf.used + pixels.width);
-        upload = {shelf.page, left, shelf.y, std::move(pixels)};
-        corner = Vec2(left + 1, shelf.y + 1);
+        Shelf& shelf = ShelfFor(width + 2, height + 2);
+        upload = {shelf.page, std::exchange(shelf.used, shelf.used + width + 2), shelf.y, {}};
+        corner = Vec2(upload.x + 1, shelf.y + 1);
     }
     const Vec2 pageSize(_pages[upload.page].width, _pages[upload.page].height);
     const AtlasRegion region{upload.page, (corner + Vec2{0, size.y}) / pageSize,
@@ -118,6 +170,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 }
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {
+    ReadSprites();
     return std::exchange(_uploads, {});
 }
 

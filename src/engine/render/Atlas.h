@@ -45,6 +45,8 @@ public:
     const Glyph& FindGlyph(char32_t letter, float size, bool outline);
 
     const std::vector<Page>& Pages() const { return _pages; }
+    /// The pixels placed since the last call. The sprites among them are read only now, side by
+    /// side, since a new scene's first frame brings a hundred or more of them.
     std::vector<Upload> TakeUploads();
     /// What the pages take as textures.
     std::size_t Bytes() const;
@@ -66,15 +68,27 @@ private:
         int used = 0;
     };
 
+    /// A sprite that has its place and waits for its pixels.
+    struct Reading {
+        std::size_t upload = 0;
+        const SpriteData* sprite = nullptr;
+        int level = 0;
+        int saturation = 0;
+    };
+
     AtlasRegion AddSprite(const SpriteData& sprite, int level, int saturation);
+    void ReadSprites();
     AtlasRegion& Slot(const SpriteData& sprite, int level, int saturation);
     /// `size` is how much of `pixels`, from the upper left, the picture takes.
     AtlasRegion Place(Pixels pixels, Vec2 size);
+    /// The same for pixels of that width and height that the last upload will be given.
+    AtlasRegion Reserve(int width, int height, Vec2 size);
     Shelf& ShelfFor(int width, int height);
 
     std::vector<Page> _pages;
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;
+    std::vector<Reading> _readings;
     std::vector<Picture> _pictures;
     std::unordered_map<int, AtlasRegion> _greyed;
     std::unordered_map<std::uint32_t, Glyph> _glyphs;

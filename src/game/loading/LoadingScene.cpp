@@ -1,11 +1,17 @@
 #include "game/loading/LoadingScene.h"
 
+#include "engine/animation/RigData.h"
 #include "engine/animation/Tween.h"
+#include "engine/audio/Sound.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/common/AudioManager.h"
 #include "game/state/MainModel.h"
 #include "game/state/MissionManager.h"
 #include "game/tracking/TrackingManager.h"
+
+#include <fmt/core.h>
 
 namespace vex {
 
@@ -14,6 +20,8 @@ namespace {
 constexpr float kTitleSeconds = 2;
 constexpr float kLeaveSeconds = 0.25f;
 constexpr int kFirstHomeLevel = 2;
+/// Each frame of the title reads one rig and this many sounds.
+constexpr std::size_t kSoundsAFrame = 2;
 
 } // namespace
 
@@ -41,6 +49,25 @@ void LoadingScene::OnCreated() {
 void LoadingScene::OnStarted() {
     AudioManager::Instance().HandleAudioData();
     OpenIrisOverCanvas();
+    StartRoutine(ReadAhead());
+}
+
+Routine LoadingScene::ReadAhead() {
+    std::vector<std::string> rigs;
+    for (const char* folder : {"troops", "heroes", "fx", "bosses"})
+        for (const std::string& name : Assets::List(fmt::format("rigs/{}", folder)))
+            rigs.push_back(fmt::format("{}/{}", folder, name));
+    const std::vector<std::string> sounds = Assets::List("sounds", ".ogg");
+    for (std::size_t rig = 0, sound = 0; rig < rigs.size() || sound < sounds.size();) {
+        co_await NextFrame();
+        Log::Guarded([&] {
+            if (rig < rigs.size())
+                RigData::Named(rigs[rig++]);
+            for (const std::size_t last = std::min(sound + kSoundsAFrame, sounds.size());
+                 sound < last;)
+                Sound::Named(sounds[sound++]);
+        });
+    }
 }
 
 void LoadingScene::OpenIrisOverCanvas() {

@@ -5,7 +5,8 @@
 namespace vex {
 
 /// Loads the configuration and the save as it is created, so it comes before every manager of its
-/// scene. Two seconds later it opens the first scene.
+/// scene. Two seconds later it opens the first scene. Meanwhile it reads the rigs and sounds of the
+/// camp and the battles a few a frame, so that no scene change later waits for them.
 class LoadingScene : public Component {
 public:
     /// The name of the scene that the player's progress leads to.
@@ -17,6 +18,7 @@ private:
     void OnCreated() override;
     void OnStarted() override;
     void OpenIrisOverCanvas();
+    Routine ReadAhead();
     void Leave();
     static void Finish();
 

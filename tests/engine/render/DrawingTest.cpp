@@ -1,3 +1,5 @@
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawOrder.h"
@@ -125,6 +127,46 @@ TEST_F(Drawing, TheAtlasMakesEachSizeOfAPictureOnce) {
     _atlas.Find(coin, 2, 0);
     EXPECT_TRUE(std::ranges::all_of(_atlas.TakeUploads().at(0).pixels.data,
                                     [](Rgba pixel) { return pixel[0] == pixel[2]; }));
+}
+
+TEST_F(Drawing, SpritesReadSideBySideMatchThoseReadOneByOne) {
+    const Json sheet = Assets::LoadJson("sprites/ui/icons.json");
+    Atlas oneByOne;
+    std::vector<Atlas::Upload> alone;
+    for (const auto& [name, entry] : sheet.Members()) {
+        _atlas.Find(Sprite::Named("ui/icons/" + name), 0.5f, 1);
+        oneByOne.Find(Sprite::Named("ui/icons/" + name), 0.5f, 1);
+        for (Atlas::Upload& upload : oneByOne.TakeUploads())
+            alone.push_back(std::move(upload));
+    }
+    const std::vector<Atlas::Upload> together = _atlas.TakeUploads();
+    ASSERT_GT(together.size(), 16u);
+    ASSERT_EQ(together.size(), alone.size());
+    for (std::size_t i = 0; i < together.size(); ++i) {
+        EXPECT_EQ(std::tie(together[i].page, together[i].x, together[i].y),
+                  std::tie(alone[i].page, alone[i].x, alone[i].y));
+        EXPECT_EQ(together[i].pixels.data, alone[i].pixels.data) << i;
+    }
+}
+
+TEST_F(Drawing, ABrokenPictureIsLoggedOnceAndShowsNothing) {
+    const Sprite coin = Sprite::Named("ui/icons/coin");
+    const std::string texture = coin.Data().texture;
+    const std::string original = Assets::PathOf(texture);
+    const TempFolder folder;
+    Assets::Redirect(texture, folder.Write("broken.texture", "not a picture"));
+    for (const float scale : {2.0f, 0.6f})
+        _atlas.Find(coin, scale, 1);
+    const std::vector<Atlas::Upload> uploads = _atlas.TakeUploads();
+    Assets::Redirect(texture, original);
+
+    const std::vector<std::string> errors = Log::TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("sprite ui/icons/coin"));
+    for (const Atlas::Upload& upload : uploads)
+        EXPECT_TRUE(
+            std::ranges::all_of(upload.pixels.data, [](Rgba pixel) { return pixel[3] == 0; }));
+    EXPECT_LT(_atlas.Find(coin, 0.1f, 1).page, 0);
 }
 
 TEST_F(Drawing, AnUnknownSpriteIsNamed) {
