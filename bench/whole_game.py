@@ -76,13 +76,21 @@ def late_game(build):
             yield game
 
 
-def report(game, what, *commands):
+def measure(game, *commands):
+    """The longest frame, its work and the most textures over the commands."""
     answers = [game.send(f"timed {command}") for command in commands]
-    whole, work, textures = (
+    return tuple(
         max(answer[figure] for answer in answers)
         for figure in ("longestFrameMs", "longestWorkMs", "textureBytes")
     )
+
+
+def show(what, whole, work, textures):
     print(f"{what:28}{whole:8.1f}{work:8.1f}{textures / MEGABYTE:8.0f}")
+
+
+def report(game, what, *commands):
+    show(what, *measure(game, *commands))
 
 
 def tap_when_ready(game, *targets):
@@ -113,9 +121,11 @@ def frames(build):
             tap_when_ready(game, *back)
             report_arrival(game, f"{name} to home", "Home")
         game.wait(2)
+        closings = []
         for popup in map(str.strip, HOME_POPUPS.split(",")):
             report(game, popup, f"open {popup}", "wait 0.2")
-            game.send(f"close {popup.split()[0]}")
+            closings.append(measure(game, f"close {popup.split()[0]}", "wait 0.2"))
+        show("closing a popup, longest", *max(closings))
         tap_when_ready(game, TRIPS["battle"][1])
         # The battle takes the tap only once its armies stand, a little after the button shows.
         game.send("until control GamePlayScene.TapToStartOnClick")

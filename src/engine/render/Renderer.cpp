@@ -7,14 +7,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 
 namespace vex {
 namespace {
-
-/// Above this, a new scene starts with an empty atlas.
-constexpr std::size_t kAtlasBudget = 64 << 20;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -34,11 +32,10 @@ std::vector<MeshVertex> Straightened(std::span<const MeshVertex> vertices) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* target)
-    : _target(target), _sceneChange(World::onSceneUnloaded.Subscribe([this] {
-          if (_atlas.Bytes() > kAtlasBudget)
-              DropTextures();
-      })) {}
+Renderer::Renderer(SDL_Renderer* target, std::size_t atlasBudget)
+    : _target(target), _atlasBudget(atlasBudget),
+      _sceneChange(World::onSceneUnloaded.Subscribe([this] { KeepToBudget(); })),
+      _layerClosed(onLayerClosed.Subscribe([this] { KeepToBudget(); })) {}
 
 Renderer::~Renderer() {
     DropTextures();
@@ -49,6 +46,14 @@ void Renderer::DropTextures() {
         if (texture)
             SDL_DestroyTexture(texture);
     _atlas = {};
+}
+
+void Renderer::KeepToBudget() {
+    if (_atlas.Bytes() <= _atlasBudget)
+        return;
+    DropTextures();
+    // The heap is kept warm, so it would hold on to the driver's freed pages.
+    malloc_trim(0);
 }
 
 void Renderer::DrawFrame() {

@@ -11,7 +11,11 @@ namespace vex {
 /// Draws the world through an SDL renderer, which must outlive it and should be accelerated.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* target);
+    static constexpr std::size_t kAtlasBudget = 64 << 20;
+
+    /// Above `atlasBudget` bytes of textures, a new scene, or the screen that a closing popup
+    /// leaves, starts with an empty atlas.
+    explicit Renderer(SDL_Renderer* target, std::size_t atlasBudget = kAtlasBudget);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -23,22 +27,28 @@ public:
     /// Forgets every texture, for when the device has lost them.
     void DropTextures();
 
+    /// Raised when something drawn over the scene, such as a popup, has gone.
+    static inline Event<> onLayerClosed;
+
     /// The latest frame.
     const DrawList& List() const { return _list; }
     std::size_t TextureBytes() const { return _atlas.Bytes(); }
     SDL_Texture* TextureOf(int page) const { return _textures.at(page); }
 
 private:
+    void KeepToBudget();
     void Upload();
     SDL_Texture* MakeTexture(int width, int height);
 
     SDL_Renderer* _target;
+    std::size_t _atlasBudget;
     Atlas _atlas;
     DrawList _list;
     std::vector<SDL_Texture*> _textures;
     /// False on SDL's software renderer, which cannot blend premultiplied colours.
     bool _premultiplied = true;
     Subscription _sceneChange;
+    Subscription _layerClosed;
 };
 
 } // namespace vex

@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/render/Group.h"
+#include "engine/render/Renderer.h"
 #include "game/common/AudioManager.h"
 #include "game/common/MoneyManager.h"
 #include "game/common/PopupStyle.h"
@@ -28,6 +29,7 @@ void SuspendMergeHint() {
 
 void CloseAtOnce(Node& popup) {
     popup.SetActive(false);
+    Renderer::onLayerClosed.Raise();
     if (PopupManager::nPopupOpening() > 0) {
         SuspendMergeHint();
         return;
@@ -170,6 +172,7 @@ void PopupManager::ClosePopup(PopupType type) {
 
 void PopupManager::FinishClosing(const PopupStyle& style) {
     Find(style.type)->SetActive(false);
+    Renderer::onLayerClosed.Raise();
     _blockInput->SetActive(false);
     if (style.drains)
         DrainQueues();

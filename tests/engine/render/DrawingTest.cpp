@@ -15,6 +15,8 @@
 #include <SDL2/SDL_image.h>
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace vex {
 namespace {
 
@@ -28,6 +30,18 @@ private:
 };
 
 VEX_COMPONENT(SizeProbe);
+
+/// A small screen drawn by SDL's own renderer.
+struct SoftwareScreen {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+    SoftwareScreen() { Screen::SetSize({64, 36}); }
+
+    Surface surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 36, 32, SDL_PIXELFORMAT_RGBA32),
+                    SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target{
+        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
+};
 
 class Drawing : public EngineTest {
 protected:
@@ -223,20 +237,15 @@ TEST_F(Drawing, ACloneLooksTheSameAndDoesNothing) {
 }
 
 TEST_F(Drawing, AScreenshotShowsTheFrameRightWayUp) {
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    const Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 64, 36, 32, SDL_PIXELFORMAT_RGBA32),
-                         SDL_FreeSurface);
-    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target(
-        SDL_CreateSoftwareRenderer(screen.get()), SDL_DestroyRenderer);
-    Screen::SetSize({64, 36});
+    const SoftwareScreen screen;
     Camera::Main().background = {0, 0, 1, 1};
     OnCanvas(R"({"anchor": "top-left", "size": 600, "Image": {"color": "#ff0000"}})");
 
     const TempFolder folder;
     const std::string path = folder.PathOf("shot.png");
-    Renderer renderer(target.get());
+    Renderer renderer(screen.target.get());
     renderer.SaveScreenshot(path);
-    const Surface shot(IMG_Load(path.c_str()), SDL_FreeSurface);
+    const SoftwareScreen::Surface shot(IMG_Load(path.c_str()), SDL_FreeSurface);
     ASSERT_TRUE(shot);
     const auto redAndBlue = [&](int x, int y) {
         const Uint8* pixel =
@@ -246,6 +255,26 @@ TEST_F(Drawing, AScreenshotShowsTheFrameRightWayUp) {
     EXPECT_EQ(redAndBlue(2, 2), std::pair(255, 0));
     EXPECT_EQ(redAndBlue(2, 33), std::pair(0, 255));
     EXPECT_THROW(renderer.SaveScreenshot(folder.PathOf("none/shot.png")), std::runtime_error);
+}
+
+TEST_F(Drawing, OnlyAnAtlasOverItsBudgetIsEmptiedWhenAPopupClosesOrTheSceneChanges) {
+    const SoftwareScreen screen;
+    OnCanvas(R"({"size": 10, "Image": {"color": "#ff0000"}})");
+    Renderer roomy(screen.target.get(), std::numeric_limits<std::size_t>::max());
+    Renderer tight(screen.target.get(), 0);
+    for (Event<>* change : {&Renderer::onLayerClosed, &World::onSceneUnloaded}) {
+        roomy.DrawFrame();
+        tight.DrawFrame();
+        const std::size_t drawn = roomy.TextureBytes();
+        ASSERT_GT(drawn, 0u);
+        ASSERT_EQ(tight.TextureBytes(), drawn);
+        change->Raise();
+        EXPECT_EQ(roomy.TextureBytes(), drawn);
+        EXPECT_EQ(tight.TextureBytes(), 0u);
+        // What is still on the screen comes back with the next frame.
+        tight.DrawFrame();
+        EXPECT_EQ(tight.TextureBytes(), drawn);
+    }
 }
 
 TEST_F(Drawing, AMissingOrMalformedTextureIsNamed) {
