@@ -47,11 +47,16 @@ def launch_seconds(build, display):
 
 
 def launch(build):
-    """From the start of the real program to its first frame, on a display of its own."""
+    """From the start of the real program to its first frame, on a display of its own.
+
+    The first program to draw on a new display also pays for the display's own setting up, about a
+    tenth of a second, which a desktop has paid long before a game starts: that launch is not
+    counted."""
     server = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-noreset"]
     with subprocess.Popen(server, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as display:
         try:
             name = f":{int(display.stdout.readline())}"
+            launch_seconds(build, name)
             times = [1000 * launch_seconds(build, name) for _ in range(LAUNCHES)]
         finally:
             display.terminate()
