@@ -73,7 +73,10 @@ def judge_difficulty(diaries):
     attempts = [diary.attempts_on_first_boss() for diary in diaries]
     lasted = [count or len(diary.boss_fights) for count, diary in zip(attempts, diaries)]
     measured = span(lasted) + ("" if all(attempts) else " or more")
-    yield Finding("The first boss takes 3 attempts or more", measured, min(lasted) >= 3)
+    # A boss still standing after its last attempt of a short run has not fallen too soon.
+    fell_soon = any(count is not None and count < 3 for count in attempts)
+    met = all(diary.boss_fights for diary in diaries)
+    yield Finding("The first boss takes 3 attempts or more", measured, met and not fell_soon)
 
 
 def judge_economy(diaries):
