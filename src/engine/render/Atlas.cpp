@@ -58,22 +58,28 @@ AtlasRegion Atlas::Find(Sprite sprite, float scale, float intensity) {
     const int saturation =
         static_cast<int>(std::clamp(intensity, 0.0f, 1.0f) * kFullSaturation + 0.5f);
     const int level = LevelFor(data, scale, kLevels);
-    AtlasRegion& region = Slot(data, level, saturation);
+    AtlasRegion& region = Slot(data.imageNumber, level, saturation);
     if (region.page < 0 && !_pictures[data.imageNumber].unreadable)
         region = AddSprite(data, level, saturation);
+    if (region.page >= 0)
+        _pages[region.page].drawnIn = _frame;
     return region;
 }
 
-AtlasRegion& Atlas::Slot(const SpriteData& sprite, int level, int saturation) {
+AtlasRegion& Atlas::Slot(int image, int level, int saturation) {
     if (saturation == kFullSaturation)
-        return _pictures[sprite.imageNumber].levels[level];
-    return _greyed[(sprite.imageNumber * kLevels + level) * kFullSaturation + saturation];
+        return _pictures[image].levels[level];
+    return _greyed[(image * kLevels + level) * kFullSaturation + saturation];
 }
 
 AtlasRegion Atlas::AddSprite(const SpriteData& sprite, int level, int saturation) {
-    const AtlasRegion region = Reserve(Halved(sprite.width, level), Halved(sprite.height, level),
-                                       Vec2(sprite.width, sprite.height) / Vec2(1 << level));
+    const int width = Halved(sprite.width, level);
+    const int height = Halved(sprite.height, level);
+    const AtlasRegion region =
+        Reserve(width, height, Vec2(sprite.width, sprite.height) / Vec2(1 << level));
     _readings.push_back({_uploads.size() - 1, &sprite, level, saturation});
+    if (!SharesPage(width, height))
+        _owners[region.page] = {sprite.imageNumber, level, saturation};
     return region;
 }
 
@@ -171,7 +177,31 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {
     ReadSprites();
+    ++_frame;
     return std::exchange(_uploads, {});
+}
+
+std::vector<int> Atlas::ReleaseUndrawn() {
+    std::vector<int> released;
+    for (auto owner = _owners.begin(); owner != _owners.end();) {
+        Page& page = _pages[owner->first];
+        if (page.drawnIn == _frame) {
+            ++owner;
+            continue;
+        }
+        page = {};
+        Slot(owner->second.image, owner->second.level, owner->second.saturation) = {};
+        released.push_back(owner->first);
+        owner = _owners.erase(owner);
+    }
+    return released;
+}
+
+std::size_t Atlas::SharedBytes() const {
+    std::size_t bytes = Bytes();
+    for (const auto& [page, owner] : _owners)
+        bytes -= sizeof(Rgba) * _pages[page].width * _pages[page].height;
+    return bytes;
 }
 
 std::size_t Atlas::Bytes() const {

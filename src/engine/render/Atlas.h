@@ -21,8 +21,11 @@ struct AtlasRegion {
 class Atlas {
 public:
     struct Page {
+        /// Both 0 once a picture's own page has been let go.
         int width = 0;
         int height = 0;
+        /// The last frame that asked for something on it.
+        int drawnIn = 0;
     };
 
     struct Upload {
@@ -45,11 +48,17 @@ public:
     const Glyph& FindGlyph(char32_t letter, float size, bool outline);
 
     const std::vector<Page>& Pages() const { return _pages; }
-    /// The pixels placed since the last call. The sprites among them are read only now, side by
-    /// side, since a new scene's first frame brings a hundred or more of them.
+    /// The pixels placed since the last call, which ends a frame. The sprites among them are read
+    /// only now, side by side, since a new scene's first frame brings a hundred or more of them.
     std::vector<Upload> TakeUploads();
     /// What the pages take as textures.
     std::size_t Bytes() const;
+    /// What the pages that pictures share take; these go only all together.
+    std::size_t SharedBytes() const;
+    /// Lets go of each picture that has a page of its own and that this frame has not asked for,
+    /// and gives their pages. Such a picture is large, and a screen that has gone seldom comes
+    /// back at once.
+    std::vector<int> ReleaseUndrawn();
 
 private:
     /// Full, half, quarter and eighth size.
@@ -68,6 +77,13 @@ private:
         int used = 0;
     };
 
+    /// Which copy of a picture has a page of its own.
+    struct Owner {
+        int image = 0;
+        int level = 0;
+        int saturation = 0;
+    };
+
     /// A sprite that has its place and waits for its pixels.
     struct Reading {
         std::size_t upload = 0;
@@ -78,7 +94,7 @@ private:
 
     AtlasRegion AddSprite(const SpriteData& sprite, int level, int saturation);
     void ReadSprites();
-    AtlasRegion& Slot(const SpriteData& sprite, int level, int saturation);
+    AtlasRegion& Slot(int image, int level, int saturation);
     /// `size` is how much of `pixels`, from the upper left, the picture takes.
     AtlasRegion Place(Pixels pixels, Vec2 size);
     /// The same for pixels of that width and height that the last upload will be given.
@@ -86,6 +102,8 @@ private:
     Shelf& ShelfFor(int width, int height);
 
     std::vector<Page> _pages;
+    /// By page: the picture that has it to itself.
+    std::unordered_map<int, Owner> _owners;
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;
     std::vector<Reading> _readings;
@@ -93,6 +111,7 @@ private:
     std::unordered_map<int, AtlasRegion> _greyed;
     std::unordered_map<std::uint32_t, Glyph> _glyphs;
     AtlasRegion _white;
+    int _frame = 1;
 };
 
 } // namespace vex

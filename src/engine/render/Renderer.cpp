@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include <algorithm>
 
@@ -45,20 +44,38 @@ void Renderer::DropTextures() {
     for (SDL_Texture* texture : std::exchange(_textures, {}))
         if (texture)
             SDL_DestroyTexture(texture);
+    DestroySpares();
     _atlas = {};
 }
 
+void Renderer::Spare(std::span<const int> pages) {
+    for (const int page : pages)
+        if (SDL_Texture* texture = std::exchange(_textures[page], nullptr))
+            _spares.push_back(texture);
+}
+
+void Renderer::DestroySpares() {
+    for (SDL_Texture* texture : std::exchange(_spares, {}))
+        SDL_DestroyTexture(texture);
+}
+
 void Renderer::KeepToBudget() {
-    if (_atlas.Bytes() <= _atlasBudget)
+    if (_atlas.SharedBytes() <= _atlasBudget) {
+        _sweep = true;
         return;
-    DropTextures();
-    // The heap is kept warm, so it would hold on to the driver's freed pages.
-    malloc_trim(0);
+    }
+    for (SDL_Texture* texture : std::exchange(_textures, {}))
+        if (texture)
+            _spares.push_back(texture);
+    _atlas = {};
 }
 
 void Renderer::DrawFrame() {
     _list.Build(_atlas);
+    if (std::exchange(_sweep, false))
+        Spare(_atlas.ReleaseUndrawn());
     Upload();
+    DestroySpares();
 
     const Color background = Camera::Background();
     const auto byte = [](float value) { return static_cast<Uint8>(value * 255 + 0.5f); };
@@ -96,6 +113,16 @@ void Renderer::Upload() {
 }
 
 SDL_Texture* Renderer::MakeTexture(int width, int height) {
+    for (SDL_Texture*& spare : _spares) {
+        int spareWidth = 0;
+        int spareHeight = 0;
+        SDL_QueryTexture(spare, nullptr, nullptr, &spareWidth, &spareHeight);
+        if (spareWidth == width && spareHeight == height) {
+            SDL_Texture* const texture = std::exchange(spare, _spares.back());
+            _spares.pop_back();
+            return texture;
+        }
+    }
     SDL_Texture* texture =
         SDL_CreateTexture(_target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {

@@ -3,6 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/render/DrawList.h"
 
+#include <span>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -13,8 +15,9 @@ class Renderer {
 public:
     static constexpr std::size_t kAtlasBudget = 64 << 20;
 
-    /// Above `atlasBudget` bytes of textures, a new scene, or the screen that a closing popup
-    /// leaves, starts with an empty atlas.
+    /// A new scene, or the screen that a closing popup leaves, keeps only the large pictures that
+    /// it still shows; and above `atlasBudget` bytes of the pages that pictures share, it starts
+    /// with an empty atlas.
     explicit Renderer(SDL_Renderer* target, std::size_t atlasBudget = kAtlasBudget);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -37,6 +40,9 @@ public:
 
 private:
     void KeepToBudget();
+    /// Keeps the textures of those pages for pages of the same size that this frame brings.
+    void Spare(std::span<const int> pages);
+    void DestroySpares();
     void Upload();
     SDL_Texture* MakeTexture(int width, int height);
 
@@ -45,8 +51,13 @@ private:
     Atlas _atlas;
     DrawList _list;
     std::vector<SDL_Texture*> _textures;
+    /// Making a texture costs more than filling one, and the driver frees its memory only a
+    /// frame or two later, when the next one may well need as much.
+    std::vector<SDL_Texture*> _spares;
     /// False on SDL's software renderer, which cannot blend premultiplied colours.
     bool _premultiplied = true;
+    /// Whether the next frame lets go of the large pictures that it does not show.
+    bool _sweep = false;
     Subscription _sceneChange;
     Subscription _layerClosed;
 };

@@ -54,7 +54,7 @@ void LoadingScene::OnStarted() {
 
 Routine LoadingScene::ReadAhead() {
     std::vector<std::string> rigs;
-    for (const char* folder : {"troops", "heroes", "fx", "bosses"})
+    for (const char* folder : {"troops", "heroes", "fx", "bosses", "props", "tower"})
         for (const std::string& name : Assets::List(fmt::format("rigs/{}", folder)))
             rigs.push_back(fmt::format("{}/{}", folder, name));
     const std::vector<std::string> sounds = Assets::List("sounds", ".ogg");

@@ -268,13 +268,46 @@ TEST_F(Drawing, OnlyAnAtlasOverItsBudgetIsEmptiedWhenAPopupClosesOrTheSceneChang
         const std::size_t drawn = roomy.TextureBytes();
         ASSERT_GT(drawn, 0u);
         ASSERT_EQ(tight.TextureBytes(), drawn);
+        SDL_Texture* const texture = tight.TextureOf(0);
         change->Raise();
         EXPECT_EQ(roomy.TextureBytes(), drawn);
         EXPECT_EQ(tight.TextureBytes(), 0u);
-        // What is still on the screen comes back with the next frame.
+        // What is still on the screen comes back with the next frame, in the same texture.
         tight.DrawFrame();
         EXPECT_EQ(tight.TextureBytes(), drawn);
+        EXPECT_EQ(tight.TextureOf(0), texture);
     }
+}
+
+TEST_F(Drawing, ALargePictureGoesWithTheScreenThatShowedIt) {
+    const SoftwareScreen screen;
+    const SpriteData& camp = Sprite::Named("scenery/meadow/camp").Data();
+    const std::size_t campBytes = sizeof(Rgba) * camp.width * camp.height;
+    // The canvas's reference height to the small screen's, so that it shows at full size.
+    constexpr int unitsToAPixel = 1080 / 36;
+    Node& large =
+        OnCanvas(fmt::format(R"({{"size": [{}, {}], "Image": {{"sprite": "{}"}}}})",
+                             camp.width * unitsToAPixel, camp.height * unitsToAPixel, camp.name));
+    OnCanvas(R"({"size": 10, "Image": {"sprite": "ui/icons/coin"}})");
+    Renderer renderer(screen.target.get());
+    renderer.DrawFrame();
+    const std::size_t both = renderer.TextureBytes();
+    ASSERT_GT(both, campBytes);
+
+    // Only a popup's closing or a new scene lets it go, and only if it is no longer shown.
+    Renderer::onLayerClosed.Raise();
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.TextureBytes(), both);
+    large.SetActive(false);
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.TextureBytes(), both);
+    World::onSceneUnloaded.Raise();
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.TextureBytes(), both - campBytes);
+
+    large.SetActive(true);
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.TextureBytes(), both);
 }
 
 TEST_F(Drawing, AMissingOrMalformedTextureIsNamed) {
