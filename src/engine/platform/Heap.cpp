@@ -18,7 +18,7 @@ void WarmHeap() {
     // Large blocks would otherwise come fresh from the system each time, and go straight back.
     if (mallopt(M_MMAP_MAX, 0) != 1 || mallopt(M_TRIM_THRESHOLD, 2 * kWarmBytes) != 1)
         return;
-    // Pictures are read on helper threads and freed on this one; a heap of their own would keep
+    // Pictures are read on other threads and freed on this one; a heap of their own would keep
     // what they had, where this thread could not use it again.
     mallopt(M_ARENA_MAX, 1);
     char* const block = static_cast<char*>(std::aligned_alloc(kHugePage, kWarmBytes));

@@ -107,9 +107,9 @@ void Atlas::ReadSprites() {
     {
         const std::size_t readers =
             std::min(kMostReaders, (_readings.size() + kSpritesPerReader - 1) / kSpritesPerReader);
-        std::vector<std::jthread> helpers;
-        for (std::size_t helper = 1; helper < readers; ++helper)
-            helpers.emplace_back(read);
+        std::vector<std::jthread> others;
+        for (std::size_t reader = 1; reader < readers; ++reader)
+            others.emplace_back(read);
         read();
     }
     for (std::size_t i = 0; i < _readings.size(); ++i)
