@@ -41,10 +41,14 @@ Renderer::~Renderer() {
 }
 
 void Renderer::DropTextures() {
+    SpareAll();
+    DestroySpares();
+}
+
+void Renderer::SpareAll() {
     for (SDL_Texture* texture : std::exchange(_textures, {}))
         if (texture)
-            SDL_DestroyTexture(texture);
-    DestroySpares();
+            _spares.push_back(texture);
     _atlas = {};
 }
 
@@ -60,14 +64,10 @@ void Renderer::DestroySpares() {
 }
 
 void Renderer::KeepToBudget() {
-    if (_atlas.SharedBytes() <= _atlasBudget) {
+    if (_atlas.SharedBytes() > _atlasBudget)
+        SpareAll();
+    else
         _sweep = true;
-        return;
-    }
-    for (SDL_Texture* texture : std::exchange(_textures, {}))
-        if (texture)
-            _spares.push_back(texture);
-    _atlas = {};
 }
 
 void Renderer::DrawFrame() {

@@ -42,6 +42,8 @@ private:
     void KeepToBudget();
     /// Keeps the textures of those pages for pages of the same size that this frame brings.
     void Spare(std::span<const int> pages);
+    /// The same for every page, and the atlas starts again empty.
+    void SpareAll();
     void DestroySpares();
     void Upload();
     SDL_Texture* MakeTexture(int width, int height);
