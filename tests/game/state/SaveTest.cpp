@@ -231,6 +231,10 @@ TEST_F(SaveTest, ANewDayResetsTheDaysItemsButNotTheWeeks) {
     EXPECT_EQ(M::timeRemainSaleOffDiamond, 720 * 60);
     EXPECT_EQ(MissionManager::missionDailyStats.Get("merge"), 0);
     EXPECT_EQ(MissionManager::missionWeeklyStats.Get("merge"), 4);
+
+    M::SaveGame();
+    RestartAt("2030-03-13T08:00:00");
+    EXPECT_FALSE(M::listItemOffer) << "yesterday's offers came back";
 }
 
 TEST_F(SaveTest, TellsNewDaysAndWeeksAcrossMonths) {
@@ -321,6 +325,7 @@ TEST_F(SaveTest, UnknownTroopsAreLeftOut) {
 }
 
 TEST_F(SaveTest, OneBadOfferDropsThemAll) {
+    Store::SetInt("last-day-access", DateTime::Now().Day());
     Store::SetInt("last-day-open-shop-offer", DateTime::Now().DayOfYear());
     for (const std::string bad : {"2-Orc", "x-Orc-1", "2-Dragon-1"}) {
         Store::SetString("list-item-offer", "1-Archer-1," + bad);

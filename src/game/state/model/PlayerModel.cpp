@@ -85,7 +85,7 @@ void PlayerModel::SetListItemOffer(const std::vector<ItemOfferConfig>& offers) {
 }
 
 void PlayerModel::SetLastDayOpenShopOffer() {
-    lastDayOpenShopOffer = DateTime::Now().DayOfYear();
+    lastDayOpenShopOffer = ClockModel::Today().DayOfYear();
 }
 
 } // namespace vex

@@ -66,7 +66,10 @@ void SavedTroops::LoadHero() {
 void SavedTroops::LoadListItemOffer() {
     MainModel::listItemOffer.reset();
     const std::vector<std::string> items = LoadItems(PLAYER_PREF_LIST_ITEM_OFFER);
-    if (items.front().empty() || MainModel::lastDayOpenShopOffer != DateTime::Now().DayOfYear())
+    // The offers last until the game begins a new day, which a clock set back does not.
+    const bool isStale = MainModel::isFirstAccessInDay ||
+                         MainModel::lastDayOpenShopOffer != MainModel::Today().DayOfYear();
+    if (items.front().empty() || isStale)
         return;
     std::vector<ItemOfferConfig> offers;
     for (const std::string& item : items) {
