@@ -18,6 +18,8 @@ namespace {
 
 /// About as long as `home/camp/fx-merge` shows its burst and arrow.
 constexpr float kMergeBurstSeconds = 1.0f;
+/// Of the cell, on each side.
+constexpr float kSwayShare = 0.03f;
 
 /// What a merge opens (the offer of one more, a new level's card) waits until its burst is seen.
 void HoldPopupsForMergeBurst() {
@@ -69,6 +71,7 @@ void SlotUnit::SetUnit(UnitGroup* newUnit) {
     if (!newUnit)
         return;
     newUnit->Self().SetParent(*_stand, Keep::Local);
+    newUnit->FitWithin(Room());
     _badge->sprite = UnitImageData::Get().LevelIcon(newUnit->level);
 }
 
@@ -83,6 +86,13 @@ const UnitGroupInfo* SlotUnit::Upgrade() {
     LoadUnit(MainModel::GetUnitGroupInfoFromSystem(_unit->unitClass, level));
     CelebrateMerge();
     return _unit->Data();
+}
+
+Rect SlotUnit::Room() const {
+    // A little is kept free for the figures' breathing and swaying.
+    const Rect cell = Self().WorldRect();
+    const Vec2 margin = cell.Size() * kSwayShare;
+    return {cell.min + margin, cell.max - margin};
 }
 
 void SlotUnit::Land() {
