@@ -141,7 +141,7 @@ def aura(look):
     if not colour:
         return {}
     rays = look.since(10, flat(star(112, 62, 12), colour, 0.4))
-    ring = line(disc(0, 0, 64, 18), colour, 7) + line(disc(0, 0, 64, 18), WHITE, 2.5)
+    ring = line(disc(0, 0, 50, 14), colour, 7) + line(disc(0, 0, 50, 14), WHITE, 2.5)
     spots = ((-74, -30, 10), (78, 34, 8), (-62, -82, 7), (70, -76, 10), (-84, 30, 7))
     motes = "".join(body.sparkle(*spot) for spot in spots[: look.rank.level - 5])
     return {
@@ -160,7 +160,7 @@ def charge(colour="#ffd84a"):
 def outfit(look, build, skin=SKIN, armour=1, **changes):
     """Limbs, cape, scarf and aura. `armour` scales the shoulder plates; 0 leaves the arms bare."""
     rank, level = look.rank, look.rank.level
-    style = {"sleeve": look.team, "skin": skin}
+    style = {"sleeve": look.team, "skin": skin, "trousers": look.deep}
     if armour and level >= 3:
         spikes = (level >= 7) + (level >= 8) + (level >= 10)
         size = armour * (0.78 + 0.3 * rank.growth)

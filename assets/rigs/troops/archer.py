@@ -105,7 +105,11 @@ def bow(look):
 
 def pictures(look):
     return {
-        **gear.outfit(look, BUILD, armour=0.85, trousers=gear.HOLLY),
+        **gear.outfit(
+            look,
+            BUILD,
+            armour=0.85,
+        ),
         "torso": gear.uniform(look, BUILD, flare=9),
         "back": quiver(look),
         "head": faces.head(),

@@ -79,7 +79,7 @@ def smoke():
 def pictures(look):
     throwing_star = cel(star(40, 14, 4), look.rank.blade, 3, -3, 4) + flat(disc(0, 0, 5), INK)
     return {
-        **gear.outfit(look, BUILD, armour=0.8, trousers=gear.DUSK),
+        **gear.outfit(look, BUILD, armour=0.8),
         "back": look.since(5, at(-38, -24, throwing_star, 1.15, 20)),
         "torso": torso(look),
         "head": hood(look),
