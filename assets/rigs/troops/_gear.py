@@ -49,12 +49,12 @@ def scarf():
 
 
 def shaft(look, top, bottom, width=9):
-    """A handle of wood, or of candy in winter."""
+    """A handle of wood, or of candy in the side's colour in winter."""
     path = box(-width / 2, top, width, bottom - top, width / 2)
     if not look.festive:
         return cel(path, WOOD, 3, 0, 4)
     twist = "".join(f"M-10 {y}l20-10" for y in range(round(top), round(bottom) + 10, 16))
-    return cel(path, SNOW, 3, 0, 4, line(twist, RED.base, 6))
+    return cel(path, SNOW, 3, 0, 4, line(twist, look.team.base, 6))
 
 
 def blade(look, path, ridge):
@@ -157,14 +157,16 @@ def charge(colour="#ffd84a"):
     return glow(0, 0, 80, colour) + flat(star(62, 30, 8), colour, 0.65) + sparks
 
 
-def outfit(look, build, skin=SKIN, armour=1, **changes):
-    """Limbs, cape, scarf and aura. `armour` scales the shoulder plates; 0 leaves the arms bare."""
+def outfit(look, build, skin=SKIN, armour=1, painted=False, **changes):
+    """Limbs, cape, scarf and aura. `armour` scales the shoulder plates; 0 leaves the arms bare.
+    `painted` plates are in the side's colour, edged with the level's metal."""
     rank, level = look.rank, look.rank.level
     style = {"sleeve": look.team, "skin": skin, "trousers": look.deep}
     if armour and level >= 3:
         spikes = (level >= 7) + (level >= 8) + (level >= 10)
         size = armour * (0.78 + 0.3 * rank.growth)
-        style.update(shoulder=body.pauldron(rank.metal, rank.trim, size, spikes))
+        plate, edge = (look.team, rank.metal) if painted else (rank.metal, rank.trim)
+        style.update(shoulder=body.pauldron(plate, edge, size, spikes))
     if level >= 5:
         style.update(forearm=rank.metal, boots=rank.metal, cuff=rank.trim)
     if look.festive:
