@@ -69,10 +69,12 @@ def tome():
 
 
 def gown():
-    front = cel("M0-60h16l8 100h-30z", BLUE, 3, 0, 3.5) + line("M-60 15q60 18 120 0", GOLD.base, 9)
+    front = cel("M0-60h16l8 100h-30z", VIOLET, 3, 0, 3.5) + line(
+        "M-60 15q60 18 120 0", GOLD.base, 9
+    )
     collar = cel("M-26-56h54l2 14q-14 10-22 0q-16 14-36 0z", SNOW, 2, -3, 3.5)
     return (
-        body.tunic(BUILD, VIOLET, 26, 14, front)
+        body.tunic(BUILD, BLUE, 26, 14, front)
         + body.belt(30, -14)
         + collar
         + body.jewel(8, -40, RUBY, 6)
@@ -81,7 +83,7 @@ def gown():
 
 def pictures():
     return {
-        **body.dress(BUILD, VIOLET, boots=GOLD, forearm=VIOLET, cuff=SNOW),
+        **body.dress(BUILD, BLUE, boots=GOLD, forearm=BLUE, cuff=SNOW),
         **hero.radiance(VIOLET),
         "cape": body.cape(BLUE, 96, GOLD),
         "torso": gown(),

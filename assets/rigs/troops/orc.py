@@ -119,7 +119,15 @@ def pictures(look):
     bracer = look.rank.metal if look.rank.level >= 2 else HIDE
     return {
         **gear.outfit(
-            look, BUILD, HIDE, 1.65, True, sleeve=HIDE, trousers=look.deep, forearm=bracer, boots=LEATHER
+            look,
+            BUILD,
+            HIDE,
+            1.65,
+            True,
+            sleeve=HIDE,
+            trousers=look.deep,
+            forearm=bracer,
+            boots=LEATHER,
         ),
         "torso": torso(look),
         "head": head(look),

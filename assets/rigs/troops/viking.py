@@ -80,11 +80,11 @@ def fury():
 
 def pictures(look):
     mantle = cel("M-42-70h84l4 22l-12-4l-8 10l-52 0l-8-9l-12 5z", PELT, 3, -4, 4)
-    shield = cel(disc(0, 0, 34), look.rank.metal, 3, -3) + cel(disc(0, 0, 26), look.team, 3, -3, 3)
+    shield = cel(disc(0, 0, 34), look.rank.metal, 3, -3) + cel(disc(0, 0, 28), look.team, 3, -3, 3)
     return {
         **gear.outfit(look, BUILD, armour=1.3, cuff=PELT),
         "back": look.since(2, at(-34, -50, shield)),
-        "torso": gear.uniform(look, BUILD, 14, 3) + mantle,
+        "torso": gear.uniform(look, BUILD, 18, 4) + mantle,
         "head": faces.head(),
         "face": faces.faces(beard(look), brow=6),
         "hat": horned_helm(look),
