@@ -6,7 +6,7 @@ from kit.palette import GOLD, STEEL, WOOD, Tones
 
 LEATHER = Tones("#b07a4a", "#7d4f2e", "#d9a873")
 IRON = Tones("#8d95a6", "#5f667c", "#c3c9d6")
-COPPER = Tones("#f0975a", "#b95c32", "#ffd2a6")
+COPPER = Tones("#f0975a", "#b9662f", "#ffd2a6")
 JADE = Tones("#46d6a0", "#1d9474", "#c2ffe4")
 AMETHYST = Tones("#b278ff", "#7440d4", "#e6d2ff")
 OBSIDIAN = Tones("#534a70", "#352c4f", "#9488bd")

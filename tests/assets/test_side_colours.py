@@ -2,10 +2,11 @@
 
 Each figure is posed and drawn alone by the contact sheet tool, as the game places its parts. A
 pixel counts as coloured when it is opaque (alpha of 90 % or more, so soft glows and shadows are
-left out) and its saturation and value are both at least 35 %: that leaves out the plum outline
-(value 23 %), white, steel, silver and the other near-greys. Of the coloured pixels, at least a
-quarter must lie within 20 degrees of hue of the fighter's side, and at most a twentieth within
-20 degrees of the other side's.
+left out), its saturation is at least 35 % and its value at least 45 %. That leaves out white,
+steel, silver and the other near-greys, the plum outline (value 23 %) and the dark rim where an
+outline blends into the colour inside it. Of the coloured pixels, at least a quarter must lie
+within 20 degrees of hue of the fighter's side, and at most a twentieth within 20 degrees of the
+other side's.
 """
 
 import colorsys
@@ -48,7 +49,7 @@ def shares(figure):
     """The shares of the coloured pixels that lie near each side's hue."""
     alpha = numpy.asarray(figure.getchannel("A"))
     hsv = numpy.asarray(figure.convert("RGB").convert("HSV")).astype(float)
-    coloured = (alpha >= 230) & (hsv[..., 1] >= 0.35 * 255) & (hsv[..., 2] >= 0.35 * 255)
+    coloured = (alpha >= 230) & (hsv[..., 1] >= 0.35 * 255) & (hsv[..., 2] >= 0.45 * 255)
     hues = hsv[..., 0][coloured] * 360 / 256
     found = {}
     for side, colour in SIDES.items():

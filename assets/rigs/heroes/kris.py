@@ -11,7 +11,7 @@ from rigs.heroes import _hero as hero
 BUILD = Build(leg=46, torso=52, shoulders=21, stance=11, arm=48, limb=16, weapon=150, scale=1.05)
 DANGLING = {"y": -18, "far_foot": (6, -6, 24), "near_foot": (-4, 0, 34)}
 REST = Pose(main=(0.9, 0.35, 24), off=(-0.75, 0.5, -8), **DANGLING)
-HAIR = Tones("#54d6e8", "#2b93c4", "#c8f8ff")
+HAIR = Tones("#54b8f0", "#2b86c8", "#c8ecff")
 
 
 def cap():

@@ -114,13 +114,14 @@ def feather(tones, x, y, size, turn):
 
 
 def breastplate(look, build):
-    """A strap at level 1, then a plate over the chest; to be clipped to the torso."""
+    """A strap at level 1, then a plate over the top of the chest that leaves the side's tunic
+    to show below it; to be clipped to the torso."""
     rank, top, half = look.rank, -build.torso, build.shoulders + 8
     if rank.level == 1:
         return line(f"M{half} {top}L{-half} -8", INK, 12) + line(
             f"M{half} {top}L{-half} -8", LEATHER.base, 7
         )
-    low = top * 0.48
+    low = top * 0.68
     edge = f"M{-half} {low - 6}Q4 {low + 16} {half} {low - 6}"
     trim = look.since(4, line(edge, rank.trim.base, 10))
     plate = cel(f"{edge}V{top - 6}H{-half}z", rank.metal, 8, -2, 3.5, trim)

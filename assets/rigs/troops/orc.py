@@ -64,7 +64,7 @@ def torso(look):
     belly = flat(disc(12, -26, 30, 24), HIDE.light, 0.7) + line(
         "M-14-54q14 8 26 0q14 8 28-2", HIDE.shade, 3.5
     )
-    sash = line("M-46-86L46-8", INK, 23) + line("M-46-86L46-8", look.team.base, 16)
+    sash = line("M-46-86L46-8", INK, 27) + line("M-46-86L46-8", look.team.base, 20)
     chest = cel(
         path, HIDE, 9, -5, inside=belly + sash + look.since(6, gear.breastplate(look, BUILD))
     )
