@@ -55,8 +55,8 @@ def dagger(look, size):
 
 
 def torso(look):
-    wrap = line("M-18-44L12-14M20-44L4-26", look.team.base, 7)
-    jacket = body.tunic(BUILD, gear.DUSK, 8, 3, wrap + look.since(2, gear.breastplate(look, BUILD)))
+    wrap = line("M-18-44L12-14M20-44L4-26", look.team.light, 7)
+    jacket = body.tunic(BUILD, look.deep, 8, 3, wrap + look.since(2, gear.breastplate(look, BUILD)))
     sash = cel("M2-6l-5 24l11-3l7 4l-3-25z", look.team, 2, 0, 3.5) + cel(
         box(-25, -14, 50, 14, 5), look.team, 0, -4, 4
     )
