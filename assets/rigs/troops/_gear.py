@@ -84,7 +84,7 @@ def cape(look, length):
 
 def plume(look):
     """From level 2, growing; a second tuft from level 6. In winter the cap takes its place."""
-    size = 0.5 + 0.6 * look.rank.growth
+    size = 0.66 + 0.46 * look.rank.growth
     second = look.since(6, at(2, -3, body.plume(look.rank.trim, size), turn=26))
     return "" if look.festive else look.since(2, second + body.plume(look.team, size))
 
