@@ -29,7 +29,7 @@ class Colours(NamedTuple):
 NIGHT = Tones("#3f56b8", "#2c3a86", "#8494e0")
 SHADE = Tones("#4f72dc", "#3650a8", "#a6bcf5")
 LIVING = Colours(NIGHT, PARCHMENT, BLUE, GOLD, STEEL, Tones("#d99a68", "#b3714a", "#f0c096"), JADE)
-SHADOW = Colours(OBSIDIAN, SHADE, VIOLET, VIOLET, GEM, Tones("#b9a8f0", "#8f7ad6", "#e6dcff"), GEM)
+SHADOW = Colours(OBSIDIAN, SHADE, BLUE, VIOLET, GEM, Tones("#b9a8f0", "#8f7ad6", "#e6dcff"), GEM)
 
 
 def turban(colours):
