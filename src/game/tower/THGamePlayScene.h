@@ -51,6 +51,8 @@ private:
     void OnShowRequirePlayCondition();
     void OnShowTopMenu();
     void WinCastle();
+    /// At the end of a scripted move: the hero may be picked up while the level is still played.
+    void GiveInputBack() { s_lockInput = _rescueTimeIsUp || _hasResult; }
 
     // The board and the view of it: THGamePlaySceneBoard.cpp
     void OnBuildScene();

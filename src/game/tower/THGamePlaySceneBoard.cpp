@@ -148,7 +148,7 @@ void THGamePlayScene::ScrollToNextCastle() {
     if (_rescueTimeIsUp)
         return;
     _camera->Scroll(ScrollAfter(_scrolls), _scrollTime, [this] {
-        s_lockInput = _rescueTimeIsUp;
+        GiveInputBack();
         if (MainModel::IsTutorial())
             GameController::EnableTutorial(true, true);
     });
