@@ -1,6 +1,8 @@
 #include "engine/animation/Rig.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Reach.h"
 #include "game/config/tower/LevelExtras.h"
 #include "game/config/tower/SkinConfig.h"
 #include "game/hubs/GameController.h"
@@ -10,6 +12,7 @@
 #include "game/tower/cutscenes/CutSceneController.h"
 #include "game/tower/cutscenes/ObjectBossGirl.h"
 #include "game/tower/duel/TapBattleController.h"
+#include "support/TempFolder.h"
 
 namespace vex {
 namespace {
@@ -95,6 +98,23 @@ TEST_F(TowerExtras, LeavingTheGirlsFightCountsAsHavingSeenIt) {
     World::LoadScene("HeroTowerMode");
     RunFrames(2);
     EXPECT_FALSE(CutSceneController::isAttackLevelCutScene);
+    EXPECT_TRUE(MainModel::IsCutSceneBossGirl());
+}
+
+TEST_F(TowerExtras, AGirlsStoryWithNobodyToFightIsPassedOverForTheLevel) {
+    constexpr char kBoard[] = "levels/level-config/level-cut-scene-girl.json";
+    const std::string shipped = Assets::PathOf(kBoard);
+    const TempFolder folder;
+    Assets::Redirect(kBoard, folder.Write("girl.json", R"({"castles": [{"floors": [{}]}]})"));
+    MainModel::useCutSceneBossGirl = MainModel::isPlayLevelBossGirl = true;
+    MainModel::levelTH = MainModel::levelPlaying = 18;
+    World::LoadScene("HeroTowerMode");
+    RunFrames(2);
+    Assets::Redirect(kBoard, shipped);
+    ExpectErrors(
+        {"level-cut-scene-girl.json: castles: there is no occupant for the hero to fight"});
+    RunUntil([] { return World::Find<THGamePlayScene>() && !Hero().LockInput(); });
+    EXPECT_THAT(Reach::Texts(), testing::Contains(testing::StartsWith("Level 18 - ")));
     EXPECT_TRUE(MainModel::IsCutSceneBossGirl());
 }
 
