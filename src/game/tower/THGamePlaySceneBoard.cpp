@@ -45,6 +45,8 @@ void THGamePlayScene::OnBuildScene() {
     for (int index = 1; index < Count(redCastles); ++index)
         redCastles[index]->OnLock();
     FrameBoard();
+    if (_bossGirl)
+        FrameOutBossGirl();
 }
 
 void THGamePlayScene::FindPathToWin(const CastleModeConfig& level) {
