@@ -9,6 +9,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
 
 namespace vex {
@@ -59,13 +61,36 @@ TEST_F(StorageTest, SetsEachDamagedSaveAside) {
         Open();
         const std::string aside = "save.sqlite.damaged-" + std::to_string(++number);
         ExpectErrors({aside});
+        EXPECT_EQ(Store::SetAsidePath(), _folder.PathOf(aside));
         EXPECT_EQ(Profile::ReadFile(aside), content);
         EXPECT_FALSE(Store::HasKey("bulk"));
     }
 }
 
+TEST_F(StorageTest, ReadsASaveThatAnotherProgramWroteInUtf16) {
+    sqlite3* database = nullptr;
+    sqlite3_open(_folder.PathOf("save.sqlite").c_str(), &database);
+    sqlite3_exec(database,
+                 "PRAGMA encoding = 'UTF-16le'; CREATE TABLE store(key TEXT PRIMARY KEY, value);"
+                 "INSERT INTO store VALUES('name', 'Zoë'), ('gold', 7)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+
+    Open();
+    EXPECT_EQ(Store::GetString("name"), "Zoë");
+    EXPECT_EQ(Store::GetInt("gold"), 7);
+    EXPECT_EQ(Store::SetAsidePath(), "");
+    Store::SetString("name", "Ada");
+    EXPECT_TRUE(Store::Flush());
+    Open();
+    EXPECT_EQ(Store::GetString("name"), "Ada");
+}
+
 TEST_F(StorageTest, AFlushOnAFullDiskIsMadeUpForByTheNext) {
     Open();
+    std::vector<std::string> told;
+    const Subscription watch =
+        Store::onFlushed.Subscribe([&](auto& reason) { told.push_back(reason); });
     Store::SetString("bulk", std::string(500'000, 'x'));
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -78,6 +103,9 @@ TEST_F(StorageTest, AFlushOnAFullDiskIsMadeUpForByTheNext) {
     ExpectErrors({"could not be saved"});
 
     EXPECT_TRUE(Store::Flush());
+    EXPECT_TRUE(Store::Flush()) << "with nothing to write";
+    EXPECT_THAT(told, testing::ElementsAre(
+                          testing::AnyOf("the disk is full", "the disk could not be written"), ""));
     Open();
     EXPECT_EQ(Store::GetString("bulk").size(), 500'000u);
 }

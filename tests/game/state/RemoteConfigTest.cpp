@@ -9,6 +9,8 @@
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
+#include <zlib.h>
+
 #include <thread>
 
 namespace vex {
@@ -125,6 +127,34 @@ TEST_F(RemoteValues, TheServersLastGoodAnswerOutlastsItsFailures) {
         EXPECT_EQ(remote.nInterToTired, 8) << "run " << run;
     }
     EXPECT_GE(server.RequestCount(), 4);
+}
+
+TEST_F(RemoteValues, AnAnswerOverAMebibyteIsRefusedAndTheLastGoodOneStays) {
+    // Valid values, padded to one byte more than a mebibyte.
+    std::string big = R"({"N_INTER_TO_TIRED": 1, "pad": ")";
+    big += std::string((1 << 20) + 1 - big.size() - 2, 'x') + R"("})";
+    std::string squeezed(compressBound(big.size()), '\0');
+    uLongf size = squeezed.size();
+    compress(reinterpret_cast<Bytef*>(squeezed.data()), &size,
+             reinterpret_cast<const Bytef*>(big.data()), big.size());
+    squeezed.resize(size);
+
+    using Server = LoopbackServer;
+    const Server server({
+        Server::Answer(R"({"N_INTER_TO_TIRED": 8})"),
+        {"HTTP/1.1 200 -\r\nConnection: close\r\n\r\n" + big},
+        {fmt::format("HTTP/1.1 200 -\r\nContent-Encoding: deflate\r\nContent-Length: {}\r\n\r\n{}",
+                     squeezed.size(), squeezed)},
+    });
+    Settings::Current().remoteValuesUrl = server.Url();
+    const std::string log = LogOf([&] {
+        for (int run = 1; run <= 3; ++run) {
+            Run();
+            EXPECT_EQ(remote.nInterToTired, 8) << "run " << run;
+        }
+    });
+    EXPECT_THAT(log, HasSubstr("remote values failed (Response body too large)"));
+    EXPECT_EQ(server.RequestCount(), 3);
 }
 
 TEST(FeatureUnlocks, AreOrderedByAnExchangeSortWithoutNegativeLevels) {

@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/Store.h"
 #include "game/state/MissionManager.h"
+#include "game/state/SaveTrouble.h"
 #include "game/state/save/DateExtensions.h"
 #include "game/state/save/KeyValueStoreExtension.h"
 #include "support/GameTest.h"
@@ -39,6 +40,31 @@ TEST(SaveTextTest, RefusesWhatNoWriterMakes) {
         EXPECT_THROW(Rewritten<Counts>(text), DataError) << text;
     for (const char* text : {"5", "x|", "5|Orc"})
         EXPECT_THROW(Rewritten<ArmiesByLevel>(text), DataError) << text;
+}
+
+TEST(SaveTroubleTest, TellsAsSavingFailsAgainAfterAWhileAndNothingOnceItWorks) {
+    constexpr double later = SaveTrouble::kRepeatSeconds;
+    const std::string full = "Your progress can't be saved: the disk is full.";
+    const struct {
+        const char* reason;
+        double now;
+        std::optional<std::string> told;
+    } flushes[] = {
+        {"", 0, {}},
+        {"the disk is full", 10, full},
+        {"the disk is full", 10 + later - 1, {}},
+        {"the save file is read-only", 10 + later - 1, {}},
+        {"the disk is full", 10 + later, full},
+        {"", 11 + later, {}},
+        {"the disk is full", 12 + later, full},
+    };
+    SaveTrouble trouble;
+    for (const auto& flush : flushes)
+        EXPECT_EQ(trouble.AfterFlush(flush.reason, flush.now), flush.told) << flush.now;
+
+    EXPECT_EQ(SaveTrouble::AfterLoad(""), std::nullopt);
+    EXPECT_EQ(SaveTrouble::AfterLoad("/home/ada/vexmarch/save.sqlite.damaged-2"),
+              "Your save was damaged. It is kept as save.sqlite.damaged-2, and a new game begins.");
 }
 
 TEST_F(SaveTest, OnlyTheFirstDayOfAMonthFollowsTheDateGiven) {
