@@ -1,17 +1,22 @@
+#include "engine/core/Log.h"
 #include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Store.h"
+#include "services/local/EventLog.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <sqlite3.h>
 
 #include <csignal>
+#include <filesystem>
+#include <future>
 
 namespace vex {
 namespace {
@@ -125,6 +130,35 @@ TEST_F(StorageTest, AKillLeavesTheSaveWhollyOldOrWhollyNew) {
         for (int key = 1; key < keys; ++key)
             ASSERT_EQ(Store::GetInt(std::to_string(key)), Store::GetInt("0"));
         Profile::Close();
+    }
+}
+
+TEST_F(StorageTest, NeverWaitsOnAPipeInThePlaceOfAFile) {
+    const struct {
+        const char* file;
+        std::function<void()> use;
+    } cases[] = {
+        {"settings.json", [this] { Open(); }},
+        {"remote-config.json",
+         [] { EXPECT_EQ(Profile::ReadFile("remote-config.json"), std::nullopt); }},
+        {"events.jsonl", [] { EventLog::Append("test", "tap", {}); }},
+        {"vexmarch.log", [] { Log::OpenFile(Profile::PathOf("vexmarch.log")); }},
+    };
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const auto& use : cases) {
+        Open();
+        const std::string pipe = _folder.PathOf(use.file);
+        mkfifo(pipe.c_str(), 0600);
+        const std::string log = LogOf([&] {
+            auto done = std::async(std::launch::async, use.use);
+            if (done.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
+                ADD_FAILURE() << "waits on " << use.file;
+                close(open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+            }
+            done.get();
+        });
+        EXPECT_THAT(log, HasSubstr(pipe + " is not a regular file")) << use.file;
+        std::filesystem::remove(pipe);
     }
 }
 

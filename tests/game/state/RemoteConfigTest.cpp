@@ -1,6 +1,7 @@
 #include "game/state/RemoteConfig.h"
 
 #include "engine/core/Flags.h"
+#include "engine/core/Text.h"
 #include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Store.h"
@@ -112,6 +113,24 @@ TEST_F(RemoteValues, HugeNumbersStopAtTheEndsOfSmallFields) {
     Run(R"({"LEVEL_SHOW_IDLE_REWARD": "4294967297", "SET_RATE_POWER_UPDATE": "-4294967297"})");
     EXPECT_EQ(remote.levelShowIdleReward, std::numeric_limits<int>::max());
     EXPECT_EQ(remote.ratePowerUpdate, std::numeric_limits<int>::min());
+}
+
+TEST_F(RemoteValues, AHugeOrDamagedValueIsQuotedShortAndPrintable) {
+    const std::string bad = R"(\u0001)" + std::string(1 << 20, '7');
+    const struct {
+        std::string values;
+        const char* shows;
+    } cases[] = {
+        {R"({"LEVEL_SHOW_IDLE_REWARD": ")" + bad + R"("})", R"("\x01777)"},
+        {R"({"LEVEL_TEST_LIST": "5", "LEVEL_TEST_5": ")" + bad + R"("})", R"("level-\x01777)"},
+        {R"({"LEVEL_SHOW_IDLE_REWARD": ")" + bad, "777\" and 10485"},
+    };
+    for (const auto& [values, shows] : cases) {
+        const std::string log = LogOf([&] { Run(values); });
+        EXPECT_THAT(log, HasSubstr(shows));
+        for (const std::string& line : Split(log, '\n'))
+            EXPECT_LT(line.size(), 300u);
+    }
 }
 
 TEST_F(RemoteValues, TheServersLastGoodAnswerOutlastsItsFailures) {

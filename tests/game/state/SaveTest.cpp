@@ -17,6 +17,7 @@ namespace {
 
 using M = MainModel;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using SaveTest = GameTest;
 
 template <class T>
@@ -329,6 +330,22 @@ TEST_F(SaveTest, AnUnreadableValueCostsOnlyItself) {
         ExpectErrors({fmt::format("\"{}\": passing over \"rubbish\"", key)});
         EXPECT_EQ(M::totalGold, 77);
         EXPECT_EQ(M::unitsUnlocked.Get("SwordMan"), 1);
+        M::SaveGame();
+    }
+}
+
+TEST_F(SaveTest, AHugeOrDamagedValueIsQuotedShortAndPrintable) {
+    const std::string bad = "\x01\xff" + std::string(1 << 20, '7');
+    for (const char* key :
+         {"units-unlocked", "camp", "barrack", "time-remain-spins", "key-count", "player-power"}) {
+        Store::SetString(key, bad);
+        Restart();
+        const std::vector<std::string> errors = Log::TakeErrors();
+        EXPECT_FALSE(errors.empty()) << key;
+        for (const std::string& error : errors) {
+            EXPECT_LT(error.size(), 300u) << key;
+            EXPECT_THAT(error, HasSubstr(R"("\x01\xff777)")) << key;
+        }
         M::SaveGame();
     }
 }
