@@ -10,6 +10,7 @@
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
+#include <fmt/core.h>
 #include <zlib.h>
 
 #include <thread>
