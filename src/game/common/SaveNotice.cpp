@@ -15,15 +15,26 @@ void SaveNotice::OnCreated() {
 }
 
 void SaveNotice::OnSceneLoaded() {
-    // The title covers the toast.
-    if (World::SceneName() == GameConstant::SCENE_LOADING || std::exchange(_toldOfLoad, true))
+    if (UnderTitle() || std::exchange(_toldOfLoad, true))
         return;
-    if (const std::optional<std::string> notice = SaveTrouble::AfterLoad(Store::SetAsidePath()))
-        MessageManager::Instance().Show(*notice);
+    Tell(SaveTrouble::AfterLoad(Store::SetAsidePath()));
+    if (!_failedUnderTitle.empty())
+        AfterFlush(std::exchange(_failedUnderTitle, ""));
 }
 
 void SaveNotice::AfterFlush(const std::string& reason) {
-    if (const std::optional<std::string> notice = _trouble.AfterFlush(reason, Time::Real()))
+    if (UnderTitle())
+        _failedUnderTitle = reason;
+    else
+        Tell(_trouble.AfterFlush(reason, Time::Real()));
+}
+
+bool SaveNotice::UnderTitle() {
+    return World::SceneName() == GameConstant::SCENE_LOADING;
+}
+
+void SaveNotice::Tell(const std::optional<std::string>& notice) {
+    if (notice)
         MessageManager::Instance().Show(*notice);
 }
 
