@@ -20,8 +20,9 @@ std::optional<std::string> SaveTrouble::AfterFlush(const std::string& reason, do
 std::optional<std::string> SaveTrouble::AfterLoad(const std::string& path) {
     if (path.empty())
         return std::nullopt;
-    return fmt::format("Your save was damaged. It is kept as {}, and a new game begins.",
-                       std::filesystem::path(path).filename().string());
+    return fmt::format(
+        "Your save was damaged. It is kept beside the new one as {}, and a new game begins.",
+        std::filesystem::path(path).filename().string());
 }
 
 } // namespace vex

@@ -65,7 +65,8 @@ TEST(SaveTroubleTest, TellsAsSavingFailsAgainAfterAWhileAndNothingOnceItWorks) {
 
     EXPECT_EQ(SaveTrouble::AfterLoad(""), std::nullopt);
     EXPECT_EQ(SaveTrouble::AfterLoad("/home/ada/vexmarch/save.sqlite.damaged-2"),
-              "Your save was damaged. It is kept as save.sqlite.damaged-2, and a new game begins.");
+              "Your save was damaged. It is kept beside the new one as save.sqlite.damaged-2, and "
+              "a new game begins.");
 }
 
 TEST_F(SaveTest, OnlyTheFirstDayOfAMonthFollowsTheDateGiven) {
