@@ -3,6 +3,8 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <optional>
+
 namespace vex {
 namespace {
 
