@@ -2,6 +2,7 @@
 
 #include "engine/core/Flags.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunValue.h"
 #include "engine/storage/Profile.h"
 
 #include <filesystem>
@@ -34,7 +35,7 @@ void Append(const char* service, const std::string& name, const EventParameters&
     onAppended.Raise(entry);
 
     const std::string path = Profile::PathOf("events.jsonl");
-    static bool failing = false;
+    static bool& failing = RunValue(false);
     const bool failedBefore = std::exchange(failing, !path.empty() && !Write(path, entry.Dump()));
     if (failing && !failedBefore)
         Log::Warning("Cannot write {}: events are being dropped", path);
