@@ -3,6 +3,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <array>
 #include <optional>
 
 namespace vex {
