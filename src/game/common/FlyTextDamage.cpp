@@ -5,6 +5,9 @@
 #include "engine/render/Label.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace vex {
 
 namespace {

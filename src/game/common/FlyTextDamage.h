@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "engine/scene/Component.h"
 
 namespace vex {
@@ -31,8 +32,8 @@ private:
     void MoveOff(const Rect& other, const Rect& room, Vec2& way);
 
     /// In creation order.
-    static inline std::vector<Handle<FlyTextDamage>> _flying;
-    static inline Handle<Node> _ceiling;
+    static inline std::vector<Handle<FlyTextDamage>>& _flying = RunValue();
+    static inline Handle<Node>& _ceiling = RunValue();
 
     Handle<Node> _textFly;
     Handle<Label> _labelText;

@@ -1,6 +1,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Template.h"
@@ -196,7 +197,10 @@ TEST_F(HelpersTest, ARigWidgetListsAndPausesItsAnimations) {
     Node& chest = Show(R"({"Rig": {"rig": "props/chest", "animation": "idle", "speed": 3},
                            "SkeletonWidgetController": {"skeletonAnim": "."}})");
     auto& widget = chest.Require<SkeletonWidgetController>();
+    SkinExtensions::SetMixSkin(*widget.skeletonAnim, "default", "gold");
+    EXPECT_THAT(widget.skeletonAnim->Skins(), testing::ElementsAre("default", "gold"));
     SkinExtensions::SetMixSkin(*widget.skeletonAnim, "gold", "no-such-skin");
+    EXPECT_THAT(widget.skeletonAnim->Skins(), testing::ElementsAre("gold"));
     EXPECT_TRUE(widget.CheckExistAniamtion("open"));
     EXPECT_FALSE(widget.CheckExistAniamtion("Open"));
     widget.PlayAnimationWithName("open");
