@@ -6,7 +6,8 @@
 
 namespace vex {
 
-/// A test in an empty world, with a fixed seed and the wall clock at noon on 12 March 2030.
+/// A test in an empty world, with every run value at its first value, a fixed seed and the wall
+/// clock at noon on 12 March 2030.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();
@@ -22,6 +23,9 @@ protected:
 /// Expects that errors were logged, each holding one of these texts and each text in one of them.
 /// Any error that no test takes this way fails the test.
 void ExpectErrors(std::initializer_list<std::string_view> texts);
+
+/// What `step` writes to the log, notes and warnings too.
+std::string LogOf(const std::function<void()>& step);
 
 /// Matches a `Vec2` within a thousandth.
 MATCHER_P2(IsNear, x, y, "") {

@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace vex {
 namespace {
 
 constexpr std::string_view kFinalErrors[] = {
     "Request aborted",
     "Unable to write data",
+    "Response body too large",
     "Malformed URL",
     "Out of memory",
     "Encountered invalid redirect (missing Location header?)",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "engine/scene/Component.h"
 
 namespace vex {
@@ -7,7 +8,8 @@ namespace vex {
 class Label;
 
 /// A number that rises over a fighter, fades and destroys itself: `common/damage-text`. A number
-/// makes way for those that came before it, so that in a melee none covers another.
+/// makes way for those that came before it, so that in a melee none covers another, and stays below
+/// the node tagged `NumberCeiling`, which the HUD puts under its title and bars.
 class FlyTextDamage : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -20,12 +22,18 @@ public:
 private:
     void OnDestroyed() override;
     void OnLateUpdate() override;
-    /// Moves each number, the oldest first, off those before it.
+    /// Moves each number, the oldest first, under the ceiling and off those before it.
     static void KeepApart();
-    void MoveOff(const Rect& other);
+    /// Where numbers may go, in world units: the view, below the node tagged `NumberCeiling`.
+    static Rect Room();
+    /// Moves it by so much in world units.
+    void Shift(Vec2 by);
+    /// Moves it off `other`. `way` holds the signs of its moves so far in this arrangement.
+    void MoveOff(const Rect& other, const Rect& room, Vec2& way);
 
     /// In creation order.
-    static inline std::vector<Handle<FlyTextDamage>> _flying;
+    static inline std::vector<Handle<FlyTextDamage>>& _flying = RunValue();
+    static inline Handle<Node>& _ceiling = RunValue();
 
     Handle<Node> _textFly;
     Handle<Label> _labelText;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/RunValue.h"
 #include "game/hubs/PopupData.h"
 
 namespace vex {
@@ -90,9 +91,9 @@ public:
 
     // The tower.
     /// The gold picked up in the level just won.
-    static inline int s_goldEarned = 0;
-    static inline bool isPlayChallenge = false;
-    static inline ChallengeResult challengeResult = ChallengeResult::Lose;
+    static inline int& s_goldEarned = RunValue(0);
+    static inline bool& isPlayChallenge = RunValue(false);
+    static inline ChallengeResult& challengeResult = RunValue(ChallengeResult::Lose);
 
     static inline Event<> onWinGame;
     static inline Event<> onLoseGame;
@@ -134,7 +135,11 @@ public:
     static void WinCastle() { onWinCastle.Raise(); }
     /// Raises first, and then unlocks.
     static void UnlockNewLevelTH();
+    /// Leaves the tower level being played behind, won or skipped: only the unlocked level
+    /// unlocks the next, and a bonus level moves the sky on even when it is played again.
+    static void PassLevelTH();
     static void ReplayLevel() { onReplayLevel.Raise(); }
+    /// Passes the level and plays the unlocked one.
     static void SkipLevel();
     static void PlayLevelNormal() { isPlayChallenge = false; }
     static void PassLevelChallenge(int level);

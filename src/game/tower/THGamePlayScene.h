@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "engine/scene/Template.h"
 #include "game/tower/solver/PathFinding.h"
 
@@ -13,6 +14,7 @@ class Image;
 class KeyCount;
 class Label;
 class LoadingScreen;
+class ObjectBossGirl;
 class SwordButton;
 class TutorialHand;
 class UpgradePoint;
@@ -23,9 +25,9 @@ class UpgradePoint;
 /// hearing the hub, which is how their replay and skip load the level.
 class THGamePlayScene : public Component {
 public:
-    static inline Handle<BluePlayer> s_player;
+    static inline Handle<BluePlayer>& s_player = RunValue();
     /// While set, the hero cannot be picked up. Every scripted move sets it and clears it.
-    static inline bool s_lockInput = false;
+    static inline bool& s_lockInput = RunValue(false);
 
     /// The hero's castles, from the one that it starts in; the enemy's, from the front one.
     std::vector<Handle<Castle>> blueCastles;
@@ -51,6 +53,8 @@ private:
     void OnShowRequirePlayCondition();
     void OnShowTopMenu();
     void WinCastle();
+    /// At the end of a scripted move: the hero may be picked up while the level is still played.
+    void GiveInputBack() { s_lockInput = _rescueTimeIsUp || _hasResult; }
 
     // The board and the view of it: THGamePlaySceneBoard.cpp
     void OnBuildScene();
@@ -92,6 +96,9 @@ private:
     void PlayStory(const Template& story);
     /// An empty castle after the last one, and the boss girl behind it.
     void BuildBossGirl();
+    /// Once the board is framed: a screen wide enough to show her from the start has her wait
+    /// beyond its right edge, until the view goes to her.
+    void FrameOutBossGirl();
     /// The hero arrives from the witch's story, and from the boss girl's.
     Routine FallIn();
     Routine KickIn();
@@ -123,6 +130,7 @@ private:
     Handle<LoadingScreen> _mask;
     Handle<Node> _screenWin;
     Handle<Node> _screenLose;
+    Handle<ObjectBossGirl> _bossGirl;
 
     int _levelPlaying = 0;
     /// The goal, as it is shown.

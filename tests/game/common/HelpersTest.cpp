@@ -1,7 +1,9 @@
 #include "engine/animation/Rig.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "game/common/AnimationExtensions.h"
@@ -23,6 +25,19 @@ namespace {
 using namespace GameExtension;
 using testing::ElementsAre;
 using HelpersTest = PointerTest;
+
+/// How many pairs of the numbers that still read clearly overlap.
+int CoveringPairs(const std::vector<Handle<FlyTextDamage>>& shown) {
+    std::vector<Rect> rects;
+    for (const FlyTextDamage* each : shown)
+        if (each && each->IsPlain())
+            rects.push_back(each->DrawnRect());
+    int pairs = 0;
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        for (std::size_t j = i + 1; j < rects.size(); ++j)
+            pairs += rects[i].Overlaps(rects[j]);
+    return pairs;
+}
 
 TEST_F(HelpersTest, ListsAndMapsSurviveTheirTextsAndBadTextsFailWhole) {
     for (const char* text : {"", "5", "3,0,12"})
@@ -69,18 +84,7 @@ TEST_F(HelpersTest, NumbersOfAMeleeNeverCoverEachOther) {
     // Three fighters side by side, each hit in turn, as in a thick fight.
     const Template number = Template::Load("common/damage-text");
     std::vector<Handle<FlyTextDamage>> shown;
-    const auto covered = [&shown] {
-        std::vector<Rect> rects;
-        for (const FlyTextDamage* each : shown)
-            if (each && each->IsPlain())
-                rects.push_back(each->DrawnRect());
-        int pairs = 0;
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            for (std::size_t j = i + 1; j < rects.size(); ++j)
-                pairs += rects[i].min.x < rects[j].max.x && rects[j].min.x < rects[i].max.x &&
-                         rects[i].min.y < rects[j].max.y && rects[j].min.y < rects[i].max.y;
-        return pairs;
-    };
+    const auto covered = [&shown] { return CoveringPairs(shown); };
     for (int hit = 0; hit < 12; ++hit) {
         const Vec2 at{0.3f * static_cast<float>(hit % 3), 0.1f * static_cast<float>(hit % 2)};
         auto& flying = number.InstantiateAt<FlyTextDamage>(at);
@@ -94,6 +98,50 @@ TEST_F(HelpersTest, NumbersOfAMeleeNeverCoverEachOther) {
     }
     RunSeconds(0.3f);
     EXPECT_EQ(covered(), 0);
+}
+
+TEST_F(HelpersTest, NumbersOfAMeleeStayClearOfTheBattleHud) {
+    // The back of a thick fight, hit again and again just under the HUD's title and either bar:
+    // the numbers can neither climb into the HUD nor cover each other.
+    const Template number = Template::Load("common/damage-text");
+    Node& hud = Show(R"({"template": "battle/_hud", "with": {
+        "tap-to-start": {"Button": null}, "btn-pause": {"Button": null}}})");
+    for (const auto& [screen, bar] : {std::pair{Vec2{1280, 720}, "fight-bar"},
+                                      {Vec2{1024, 768}, "fight-bar"},
+                                      {Vec2{2560, 1080}, "fight-bar"},
+                                      {Vec2{1280, 720}, "boss-bar"}}) {
+        SCOPED_TRACE(std::string(bar) + " at " + std::to_string(int(screen.x)));
+        Screen::SetSize(screen);
+        hud.At("fight-bar").SetActive(bar == std::string_view("fight-bar"));
+        hud.At("boss-bar").SetActive(bar == std::string_view("boss-bar"));
+        RunFrames();
+        std::vector<Rect> hudParts;
+        for (const Node* top : {&hud.At("text-level"), &hud.At(bar)})
+            for (const Node* node : top->Subtree())
+                if (node->IsActive() && node->Get<Graphic>())
+                    hudParts.push_back(node->WorldRect());
+
+        std::vector<Handle<FlyTextDamage>> shown;
+        const auto inHud = [&shown, &hudParts] {
+            int count = 0;
+            for (const FlyTextDamage* each : shown)
+                for (const Rect& part : hudParts)
+                    count += each && each->DrawnRect().Overlaps(part);
+            return count;
+        };
+        for (int hit = 0; hit < 24; ++hit) {
+            const Vec2 at{0.4f * static_cast<float>(hit % 4 - 2), 1.2f + 0.1f * (hit % 2)};
+            auto& flying = number.InstantiateAt<FlyTextDamage>(at);
+            flying.Init({1, 0.27f, 0.29f, 1}, hit % 2 ? "-1050" : "-2440");
+            shown.emplace_back(&flying);
+            for (int frame = 0; frame < 4; ++frame) {
+                RunFrames();
+                ASSERT_EQ(inHud(), 0) << "after hit " << hit;
+                ASSERT_EQ(CoveringPairs(shown), 0) << "after hit " << hit;
+            }
+        }
+        RunSeconds(1.5f);
+    }
 }
 
 TEST_F(HelpersTest, AShakeHoldsItsGainForItsGameTime) {
@@ -149,7 +197,10 @@ TEST_F(HelpersTest, ARigWidgetListsAndPausesItsAnimations) {
     Node& chest = Show(R"({"Rig": {"rig": "props/chest", "animation": "idle", "speed": 3},
                            "SkeletonWidgetController": {"skeletonAnim": "."}})");
     auto& widget = chest.Require<SkeletonWidgetController>();
+    SkinExtensions::SetMixSkin(*widget.skeletonAnim, "default", "gold");
+    EXPECT_THAT(widget.skeletonAnim->Skins(), testing::ElementsAre("default", "gold"));
     SkinExtensions::SetMixSkin(*widget.skeletonAnim, "gold", "no-such-skin");
+    EXPECT_THAT(widget.skeletonAnim->Skins(), testing::ElementsAre("gold"));
     EXPECT_TRUE(widget.CheckExistAniamtion("open"));
     EXPECT_FALSE(widget.CheckExistAniamtion("Open"));
     widget.PlayAnimationWithName("open");

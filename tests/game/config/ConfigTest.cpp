@@ -9,8 +9,10 @@
 #include "game/config/tower/LevelConfigTH.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
+#include <vector>
 
 namespace vex {
 
@@ -50,15 +52,23 @@ TEST_F(ConfigTest, BigNumbersAreShortenedOrGrouped) {
 
 TEST_F(ConfigTest, DrawsFollowTheirWeights) {
     EXPECT_EQ(RandomExtensions::RandomByWeight({0, 0}), -1);
-    EXPECT_NEAR(RandomExtensions::RandomRange(5, 7), 6, 1);
     int byWeight = 0;
     int byChance = 0;
+    std::vector<float> inRange;
     for (int i = 0; i < 4000; ++i) {
         byWeight += RandomExtensions::RandomByWeight({3, 1});
         byChance += RandomExtensions::RandomDependOnProbability({0.25f, 0.25f});
+        inRange.push_back(RandomExtensions::RandomRange(5, 7));
     }
     EXPECT_NEAR(byWeight, 1000, 100);
     EXPECT_NEAR(byChance, 1000, 100);
+    // Spread evenly over the whole range.
+    const auto [lowest, highest] = std::ranges::minmax(inRange);
+    EXPECT_GE(lowest, 5);
+    EXPECT_LT(lowest, 5.1f);
+    EXPECT_GT(highest, 6.9f);
+    EXPECT_LE(highest, 7);
+    EXPECT_NEAR(std::ranges::count_if(inRange, [](float x) { return x < 6; }), 2000, 100);
 }
 
 TEST_F(ConfigTest, HeroStatsGrowAndNeverOverflow) {
@@ -112,6 +122,41 @@ TEST_F(ConfigTest, TowerOccupantsFindTheirTemplates) {
     EXPECT_EQ(floor.NObject(), 2);
     EXPECT_EQ(floor.slots[1].Kind(), TargetType::Enemy);
     EXPECT_FALSE(floor.slots[1].IsEnemy());
+}
+
+TEST_F(ConfigTest, AStoryMustLeaveItsHeroSomebodyToFight) {
+    constexpr char kNobody[] = "castles: there is no occupant for the hero to fight";
+    constexpr char kFoodFirst[] = R"({"castles": [{"floors": [{},
+        {"slot2": {"type": "object-food", "point": 2}, "slot3": {"type": "enemy-1"}}]}]})";
+    const struct {
+        const char* board;
+        bool scripted;
+        const char* fault;
+    } cases[] = {
+        {"{}", false, kNobody},
+        {R"({"castles": [{"floors": [{}, {}]}, {"floors": []}]})", true, kNobody},
+        {kFoodFirst, false, ""},
+        {kFoodFirst, true,
+         R"(castles: item 0: floors: item 1: slot2: "object-food" is no enemy to fight first)"},
+        {R"({"castles": [{"floors": [{}]}, {"floors": [{"slot3": {"type": "archer-1"}}]}]})", true,
+         ""},
+    };
+    for (const auto& [board, scripted, fault] : cases) {
+        CastleModeConfig story;
+        Read(Source{Json::Parse(board)}, story);
+        std::string refused;
+        try {
+            story.CheckStory(scripted);
+        } catch (const DataError& error) {
+            refused = error.what();
+        }
+        EXPECT_EQ(refused, fault) << board;
+    }
+}
+
+TEST_F(ShippedConfigTest, TheStoriesLeaveTheirHeroesAnEnemyToFightFirst) {
+    for (const char* story : {"level-config/level-cut-scene", "level-config/level-cut-scene-girl"})
+        EXPECT_NO_THROW(CastleModeConfig::LoadStory(story, true)) << story;
 }
 
 TEST_F(ShippedConfigTest, EveryMergeAboutDoublesATroop) {

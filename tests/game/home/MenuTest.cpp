@@ -1,4 +1,7 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "game/home/menu/MenuRules.h"
 #include "game/hubs/GameController.h"
 #include "game/state/MissionManager.h"
@@ -29,6 +32,38 @@ TEST_F(MenuTest, AButtonShowsOnceItsLevelIsPassed) {
         EXPECT_FALSE(MenuRules::HasButton(feature)) << ToString(feature);
         ++MainModel::level;
         EXPECT_TRUE(MenuRules::HasButton(feature)) << ToString(feature);
+    }
+}
+
+TEST_F(MenuTest, TheRightColumnFitsEveryScreen) {
+    Settle(85);
+    MainModel::isUnlockBarrack = true;
+    Load();
+    for (const Vec2& screen :
+         {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2560, 1080}, Vec2{768, 1024}}) {
+        Screen::SetSize(screen);
+        RunFrames();
+        const Rect view = Camera::View();
+        for (const char* button :
+             {"btn-boss", "btn-tower", "btn-hero", "btn-barrack", "btn-camp", "btn-play"}) {
+            ASSERT_TRUE(Shows(button)) << button;
+            for (const Node* node : At(button).Subtree()) {
+                if (!node->IsActive() || !node->Get<Graphic>())
+                    continue;
+                SCOPED_TRACE(node->name + " at " + std::to_string(int(screen.x)));
+                const Rect drawn = node->WorldRect();
+                EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max));
+                if (const Label* label = node->Get<Label>()) {
+                    const Rect letters = label->Layout().bounds;
+                    const Vec2 room = node->LocalRect().Size();
+                    // A side of no length sets no limit.
+                    EXPECT_TRUE(room.x == 0 ||
+                                (letters.min.x >= -0.5f && letters.max.x <= room.x + 0.5f));
+                    EXPECT_TRUE(room.y == 0 ||
+                                (letters.min.y >= -0.5f && letters.max.y <= room.y + 0.5f));
+                }
+            }
+        }
     }
 }
 

@@ -99,6 +99,23 @@ TEST_F(PopupScreensTest, TheRatingPopupOpensItself) {
     EXPECT_TRUE(popup.IsActive());
 }
 
+TEST_F(PopupScreensTest, AFeatureAnnouncementPastTheListIsSkipped) {
+    // Every feature announced; or a remote value that turns one off after the save counted it.
+    for (const auto& [step, sixSlotsLevel] : {std::pair{11, 80}, {12, 80}, {10, -1}}) {
+        SCOPED_TRACE(std::to_string(step) + " of a list with six slots at " +
+                     std::to_string(sixSlotsLevel));
+        MainModel::featureUnlockId = step;
+        MainModel::remoteConfigValue.levelUnlockFeature6SlotsExtra = sixSlotsLevel;
+        Node* popup = nullptr;
+        const std::string log = LogOf([&] { popup = &Open(PopupType::UnlockFeature); });
+        EXPECT_THAT(log, testing::HasSubstr("no feature to announce"));
+        EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+        RunSeconds(0.5f);
+        EXPECT_FALSE(popup->IsActive());
+        EXPECT_EQ(MainModel::featureUnlockId, step);
+    }
+}
+
 TEST_F(PopupScreensTest, ABestPrizeShowsItsLevelInStarsUpToFour) {
     Node& popup = Open(PopupType::Treasure);
     const Node& stars = popup.At("stars");

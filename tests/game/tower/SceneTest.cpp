@@ -14,6 +14,8 @@
 #include "game/tower/hud/ObjectTimer.h"
 #include "game/tower/hud/TutorialHand.h"
 
+#include <fmt/core.h>
+
 namespace vex {
 namespace {
 
@@ -118,6 +120,22 @@ TEST_F(TowerScene, TheCountdownLosesTheLevel) {
     RunSeconds(0.4f);
     EXPECT_TRUE(Hero().LockInput());
     RunSeconds(0.7f);
+    EXPECT_EQ(_losses, 1);
+}
+
+TEST_F(TowerScene, ASwordThatLandsAfterTheTimeIsUpLeavesTheHeroStill) {
+    StartLevel(R"({"goal": "Save ally", "player": {"point": 9}, "rescueAlly": {"time": 3},
+        "castles": [{"floors": [{"slot3": {"type": "ally"}}]}]})");
+    RunSeconds(1);
+    // What the ad's reward does; the flight takes 2.9 s and ends while the ally burns.
+    GameController::ShowUpgradePointChar();
+    RunSeconds(3);
+    EXPECT_EQ(Hero().Health(), 18);
+    EXPECT_EQ(_losses, 0);
+    EXPECT_TRUE(Hero().LockInput());
+    Drop(0);
+    RunSeconds(3);
+    EXPECT_EQ(_wins, 0);
     EXPECT_EQ(_losses, 1);
 }
 

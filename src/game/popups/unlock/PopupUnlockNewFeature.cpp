@@ -1,12 +1,15 @@
 #include "game/popups/unlock/PopupUnlockNewFeature.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "game/common/AudioManager.h"
 #include "game/config/SpriteSources.h"
 #include "game/hubs/MainController.h"
 #include "game/state/MainModel.h"
+
+#include <algorithm>
 
 namespace vex {
 namespace {
@@ -55,7 +58,15 @@ void PopupUnlockNewFeature::Describe(Fields& fields) {
 
 void PopupUnlockNewFeature::OnEnabled() {
     const int step = MainModel::featureUnlockId;
-    _feature = step < 0 ? Barrack : MainModel::remoteConfigValue.ListFeature().at(step);
+    const std::vector<FeatureType> features = MainModel::remoteConfigValue.ListFeature();
+    if (step >= Count(features)) {
+        // All are announced, or a remote value has since turned one off.
+        Log::Warning("There is no feature to announce at step {} of {}: the popup closes", step,
+                     features.size());
+        After(0, [this] { Close(); });
+        return;
+    }
+    _feature = step < 0 ? Barrack : features[step];
     MainController::UnlockNewFeature();
     if (_feature == Extra3Slots || _feature == Extra6Slots)
         MainController::UnlockNewSpaces();

@@ -66,9 +66,9 @@ void SavedTroops::LoadHero() {
 void SavedTroops::LoadListItemOffer() {
     MainModel::listItemOffer.reset();
     const std::vector<std::string> items = LoadItems(PLAYER_PREF_LIST_ITEM_OFFER);
-    // The offers last until the game begins a new day, which a clock set back does not.
-    const bool isStale = MainModel::isFirstAccessInDay ||
-                         MainModel::lastDayOpenShopOffer != MainModel::Today().DayOfYear();
+    // The offers last until the game's day moves on, which a clock set back does not do. A market
+    // that restocked at midnight while it was open keeps that day's offers at the next start.
+    const bool isStale = MainModel::lastDayOpenShopOffer != MainModel::Today().DayOfYear();
     if (items.front().empty() || isStale)
         return;
     std::vector<ItemOfferConfig> offers;
