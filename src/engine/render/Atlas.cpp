@@ -5,8 +5,6 @@
 #include "engine/render/SpriteData.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <utility>
 
 namespace vex {
@@ -20,9 +18,6 @@ constexpr float kMostTexelsPerPixel = 1.7f;
 /// The steps from grey to full colour; each that is drawn costs a copy of the picture.
 constexpr int kFullSaturation = 6;
 constexpr int kGlyphSizes[] = {10, 13, 16, 20, 26, 32, 40, 52, 64, 84, 108, 144, 192, 256};
-/// Fewer sprites than this to a reader are not worth a thread of their own.
-constexpr std::size_t kSpritesPerReader = 8;
-constexpr std::size_t kMostReaders = 4;
 
 /// A side of a picture halved `level` times, rounded up as the baked levels are.
 int Halved(int side, int level) {
@@ -77,46 +72,26 @@ AtlasRegion Atlas::AddSprite(const SpriteData& sprite, int level, int saturation
     const int height = Halved(sprite.height, level);
     const AtlasRegion region =
         Reserve(width, height, Vec2(sprite.width, sprite.height) / Vec2(1 << level));
-    _readings.push_back({_uploads.size() - 1, &sprite, level, saturation});
+    const float intensity = static_cast<float>(saturation) / kFullSaturation;
+    _reads->Add({.upload = _uploads.size() - 1,
+                 .sprite = &sprite,
+                 .level = level,
+                 .width = width,
+                 .height = height,
+                 .intensity = intensity,
+                 .padded = SharesPage(width, height)});
     if (!SharesPage(width, height))
         _owners[region.page] = {sprite.imageNumber, level, saturation};
     return region;
 }
 
 void Atlas::ReadSprites() {
-    std::vector<std::string> faults(_readings.size());
-    std::atomic<std::size_t> next = 0;
-    const auto read = [&] {
-        for (std::size_t i; (i = next++) < _readings.size();) {
-            const Reading& reading = _readings[i];
-            const SpriteData& sprite = *reading.sprite;
-            Pixels& pixels = _uploads[reading.upload].pixels;
-            try {
-                pixels = Pixels::Load(sprite.texture, sprite.width, sprite.height, reading.level);
-                if (reading.saturation < kFullSaturation)
-                    pixels.Desaturate(reading.saturation / float{kFullSaturation});
-            } catch (const DataError& fault) {
-                faults[i] = fault.what();
-                pixels = Pixels(Halved(sprite.width, reading.level),
-                                Halved(sprite.height, reading.level));
-            }
-            if (SharesPage(pixels.width, pixels.height))
-                pixels = pixels.Padded();
-        }
-    };
-    {
-        const std::size_t readers =
-            std::min(kMostReaders, (_readings.size() + kSpritesPerReader - 1) / kSpritesPerReader);
-        std::vector<std::jthread> others;
-        for (std::size_t reader = 1; reader < readers; ++reader)
-            others.emplace_back(read);
-        read();
+    for (SpriteReads::Read& read : _reads->Finish()) {
+        _uploads[read.upload].pixels = std::move(read.pixels);
+        if (!read.fault.empty() &&
+            !std::exchange(_pictures[read.sprite->imageNumber].unreadable, true))
+            Log::Error("sprite {}: {}", read.sprite->name, read.fault);
     }
-    for (std::size_t i = 0; i < _readings.size(); ++i)
-        if (const SpriteData& sprite = *_readings[i].sprite;
-            !faults[i].empty() && !std::exchange(_pictures[sprite.imageNumber].unreadable, true))
-            Log::Error("sprite {}: {}", sprite.name, faults[i]);
-    _readings.clear();
 }
 
 const Atlas::Glyph& Atlas::FindGlyph(char32_t letter, float size, bool outline) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Pixels.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteReads.h"
 
 #include <unordered_map>
 
@@ -49,7 +50,8 @@ public:
 
     const std::vector<Page>& Pages() const { return _pages; }
     /// The pixels placed since the last call, which ends a frame. The sprites among them are read
-    /// only now, side by side, since a new scene's first frame brings a hundred or more of them.
+    /// on other threads from the moment that they are found, side by side, since a new scene's
+    /// first frame brings a hundred or more of them; this waits for what is still being read.
     std::vector<Upload> TakeUploads();
     /// What the pages take as textures.
     std::size_t Bytes() const;
@@ -84,14 +86,6 @@ private:
         int saturation = 0;
     };
 
-    /// A sprite that has its place and waits for its pixels.
-    struct Reading {
-        std::size_t upload = 0;
-        const SpriteData* sprite = nullptr;
-        int level = 0;
-        int saturation = 0;
-    };
-
     AtlasRegion AddSprite(const SpriteData& sprite, int level, int saturation);
     void ReadSprites();
     AtlasRegion& Slot(int image, int level, int saturation);
@@ -106,7 +100,8 @@ private:
     std::unordered_map<int, Owner> _owners;
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;
-    std::vector<Reading> _readings;
+    /// Never null; apart so that the atlas can be emptied by assigning a new one.
+    std::unique_ptr<SpriteReads> _reads = std::make_unique<SpriteReads>();
     std::vector<Picture> _pictures;
     std::unordered_map<int, AtlasRegion> _greyed;
     std::unordered_map<std::uint32_t, Glyph> _glyphs;

@@ -163,6 +163,19 @@ TEST_F(Drawing, SpritesReadSideBySideMatchThoseReadOneByOne) {
     }
 }
 
+TEST_F(Drawing, AnAtlasEmptiedWhileItReadsStartsClean) {
+    const Json sheet = Assets::LoadJson("sprites/ui/icons.json");
+    for (const auto& [name, entry] : sheet.Members())
+        _atlas.Find(Sprite::Named("ui/icons/" + name), 0.5f, 1);
+    _atlas = {};
+    EXPECT_TRUE(_atlas.TakeUploads().empty());
+
+    _atlas.Find(Sprite::Named("ui/icons/coin"), 0.5f, 1);
+    const std::vector<Atlas::Upload> uploads = _atlas.TakeUploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_TRUE(std::ranges::any_of(uploads[0].pixels.data, [](Rgba pixel) { return pixel[3]; }));
+}
+
 TEST_F(Drawing, ABrokenPictureIsLoggedOnceAndShowsNothing) {
     const Sprite coin = Sprite::Named("ui/icons/coin");
     const std::string texture = coin.Data().texture;
