@@ -73,25 +73,38 @@ AtlasRegion Atlas::AddSprite(const SpriteData& sprite, int level, int saturation
     const AtlasRegion region =
         Reserve(width, height, Vec2(sprite.width, sprite.height) / Vec2(1 << level));
     const float intensity = static_cast<float>(saturation) / kFullSaturation;
-    _reads->Add({.upload = _uploads.size() - 1,
-                 .sprite = &sprite,
-                 .level = level,
-                 .width = width,
-                 .height = height,
-                 .intensity = intensity,
-                 .padded = SharesPage(width, height)});
+    AddJob(
+        [&sprite, level, intensity] {
+            Pixels pixels = Pixels::Load(sprite.texture, sprite.width, sprite.height, level);
+            if (intensity < 1)
+                pixels.Desaturate(intensity);
+            return pixels;
+        },
+        width, height);
+    _readings[_uploads.size() - 1] = &sprite;
     if (!SharesPage(width, height))
         _owners[region.page] = {sprite.imageNumber, level, saturation};
     return region;
 }
 
-void Atlas::ReadSprites() {
-    for (SpriteReads::Read& read : _reads->Finish()) {
-        _uploads[read.upload].pixels = std::move(read.pixels);
-        if (!read.fault.empty() &&
-            !std::exchange(_pictures[read.sprite->imageNumber].unreadable, true))
-            Log::Error("sprite {}: {}", read.sprite->name, read.fault);
+void Atlas::AddJob(std::function<Pixels()> make, int width, int height) {
+    _jobs->Add({.upload = _uploads.size() - 1,
+                .make = std::move(make),
+                .width = width,
+                .height = height,
+                .padded = SharesPage(width, height)});
+}
+
+void Atlas::FinishJobs() {
+    for (PixelJobs::Job& job : _jobs->Finish()) {
+        _uploads[job.upload].pixels = std::move(job.pixels);
+        if (job.fault.empty())
+            continue;
+        const SpriteData& sprite = *_readings.at(job.upload);
+        if (!std::exchange(_pictures[sprite.imageNumber].unreadable, true))
+            Log::Error("sprite {}: {}", sprite.name, job.fault);
     }
+    _readings.clear();
 }
 
 const Atlas::Glyph& Atlas::FindGlyph(char32_t letter, float size, bool outline) {
@@ -100,12 +113,22 @@ const Atlas::Glyph& Atlas::FindGlyph(char32_t letter, float size, bool outline) 
         ++bucket;
     const auto [entry, isNew] = _glyphs.try_emplace(letter << 10 | *bucket << 1 | outline);
     if (isNew) {
-        const Font::Glyph drawn = Font::Rasterize(letter, *bucket, outline);
+        Font::Glyph drawn = Font::Rasterize(letter, *bucket, outline);
         const Vec2 extent(drawn.pixels.width, drawn.pixels.height);
         const Vec2 corner{drawn.corner.x, drawn.corner.y - extent.y};
-        if (!drawn.pixels.data.empty())
-            entry->second = {Place(drawn.pixels, extent),
-                             {corner / Vec2(*bucket), (corner + extent) / Vec2(*bucket)}};
+        if (!drawn.pixels.data.empty()) {
+            const Rect area{corner / Vec2(*bucket), (corner + extent) / Vec2(*bucket)};
+            if (!outline) {
+                entry->second = {Place(std::move(drawn.pixels), extent), area};
+            } else {
+                const int width = drawn.pixels.width;
+                const int height = drawn.pixels.height;
+                entry->second = {Reserve(width, height, extent), area};
+                AddJob([filled = std::move(drawn.pixels),
+                        side = *bucket] { return Font::Outline(filled, side); },
+                       width, height);
+            }
+        }
     }
     return entry->second;
 }
@@ -151,7 +174,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 }
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {
-    ReadSprites();
+    FinishJobs();
     ++_frame;
     return std::exchange(_uploads, {});
 }

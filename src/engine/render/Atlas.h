@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/PixelJobs.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteReads.h"
 
 #include <unordered_map>
 
@@ -49,9 +49,9 @@ public:
     const Glyph& FindGlyph(char32_t letter, float size, bool outline);
 
     const std::vector<Page>& Pages() const { return _pages; }
-    /// The pixels placed since the last call, which ends a frame. The sprites among them are read
-    /// on other threads from the moment that they are found, side by side, since a new scene's
-    /// first frame brings a hundred or more of them; this waits for what is still being read.
+    /// The pixels placed since the last call, which ends a frame. The sprites among them are read,
+    /// and the outlines drawn, on other threads from the moment that they are found, since a new
+    /// scene's first frame brings a hundred or more of them; this waits for what is unfinished.
     std::vector<Upload> TakeUploads();
     /// What the pages take as textures.
     std::size_t Bytes() const;
@@ -87,7 +87,9 @@ private:
     };
 
     AtlasRegion AddSprite(const SpriteData& sprite, int level, int saturation);
-    void ReadSprites();
+    void FinishJobs();
+    /// Gives the last upload its pixels on another thread.
+    void AddJob(std::function<Pixels()> make, int width, int height);
     AtlasRegion& Slot(int image, int level, int saturation);
     /// `size` is how much of `pixels`, from the upper left, the picture takes.
     AtlasRegion Place(Pixels pixels, Vec2 size);
@@ -101,7 +103,9 @@ private:
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;
     /// Never null; apart so that the atlas can be emptied by assigning a new one.
-    std::unique_ptr<SpriteReads> _reads = std::make_unique<SpriteReads>();
+    /// By upload: the sprite whose pixels are being read for it.
+    std::unordered_map<std::size_t, const SpriteData*> _readings;
+    std::unique_ptr<PixelJobs> _jobs = std::make_unique<PixelJobs>();
     std::vector<Picture> _pictures;
     std::unordered_map<int, AtlasRegion> _greyed;
     std::unordered_map<std::uint32_t, Glyph> _glyphs;
