@@ -5,8 +5,7 @@
 namespace vex {
 namespace {
 
-/// Fewer jobs than this to a worker are not worth a thread of their own.
-constexpr std::size_t kJobsPerWorker = 8;
+/// Each of the first jobs of a frame starts a worker, so that none waits for the frame's end.
 constexpr std::size_t kMostWorkers = 4;
 
 void Perform(PixelJobs::Job& job) {
@@ -30,22 +29,19 @@ PixelJobs::~PixelJobs() {
 void PixelJobs::Add(Job job) {
     const std::scoped_lock lock(_mutex);
     _jobs.push_back(std::move(job));
-    const std::size_t wanted =
-        std::min(kMostWorkers, (_jobs.size() + kJobsPerWorker - 1) / kJobsPerWorker);
-    if (_workers.size() < wanted)
-        _workers.emplace_back([this] { WorkOn(true); });
+    if (_workers.size() < kMostWorkers)
+        _workers.emplace_back([this] { Work(); });
     _added.notify_one();
 }
 
-PixelJobs::Job* PixelJobs::Next(bool wait) {
+PixelJobs::Job* PixelJobs::Next() {
     std::unique_lock lock(_mutex);
-    if (wait)
-        _added.wait(lock, [this] { return _next < _jobs.size() || _finishing; });
+    _added.wait(lock, [this] { return _next < _jobs.size() || _finishing; });
     return _next < _jobs.size() ? &_jobs[_next++] : nullptr;
 }
 
-void PixelJobs::WorkOn(bool wait) {
-    while (Job* job = Next(wait))
+void PixelJobs::Work() {
+    while (Job* job = Next())
         Perform(*job);
 }
 
@@ -55,7 +51,6 @@ std::deque<PixelJobs::Job> PixelJobs::Finish() {
         _finishing = true;
     }
     _added.notify_all();
-    WorkOn(false);
     _workers.clear();
     const std::scoped_lock lock(_mutex);
     _finishing = false;

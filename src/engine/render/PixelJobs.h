@@ -35,14 +35,14 @@ public:
 
     /// Starts it, with its pixels left empty.
     void Add(Job job);
-    /// Does what no thread has begun, waits for the others, and hands every job over in the order
-    /// that they were added.
+    /// Waits for every job, and hands them over in the order that they were added. The frame's own
+    /// thread does none of them: a large picture found last would hold it for a whole frame.
     std::deque<Job> Finish();
 
 private:
-    /// Takes the next job, or null when there is none; waits for one unless the frame is ending.
-    Job* Next(bool wait);
-    void WorkOn(bool wait);
+    /// Takes the next job; waits for one, or for the frame's end, which gives null.
+    Job* Next();
+    void Work();
 
     std::mutex _mutex;
     std::condition_variable _added;
