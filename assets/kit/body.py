@@ -40,6 +40,13 @@ def pauldron(metal, trim, size=1, spikes=0):
     return at(0, 0, points + cel(plate, metal, 3, -3, 4.5 / size, edge), size)
 
 
+def side_ring(tones, width=64):
+    """The band of a fighter's side on the ground about its feet, so that a crowd reads."""
+    rim = disc(0, 0, width, width * 0.3)
+    near = f"M{-width * 0.8} {width * 0.18}Q0 {width * 0.42} {width * 0.8} {width * 0.18}"
+    return line(rim, INK, 15) + line(rim, tones.base, 9) + line(near, tones.light, 3)
+
+
 def jewel(x, y, tones, size=7):
     cut = cel(f"M0 {-size * 1.2}L{size} 0L0 {size * 1.2}L{-size} 0z", tones, 2, -2, 3)
     return at(x, y, cut + flat(disc(size * 0.15, -size * 0.3, size * 0.22), WHITE))

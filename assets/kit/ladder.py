@@ -6,11 +6,12 @@ from kit.palette import GOLD, STEEL, WOOD, Tones
 
 LEATHER = Tones("#b07a4a", "#7d4f2e", "#d9a873")
 IRON = Tones("#8d95a6", "#5f667c", "#c3c9d6")
-COPPER = Tones("#f0975a", "#b95c32", "#ffd2a6")
+COPPER = Tones("#f0975a", "#b9662f", "#ffd2a6")
 JADE = Tones("#46d6a0", "#1d9474", "#c2ffe4")
 AMETHYST = Tones("#b278ff", "#7440d4", "#e6d2ff")
 OBSIDIAN = Tones("#534a70", "#352c4f", "#9488bd")
-EMBER = Tones("#ffa63d", "#f0602a", "#ffeaa0")
+# Kept clear of the enemy's red, which it would otherwise lend to the player's troops.
+EMBER = Tones("#ffa63d", "#ea7428", "#ffeaa0")
 CRYSTAL = Tones("#8cf0ff", "#38b0e8", "#ffffff")
 PEARL = Tones("#fffdf4", "#e6cfa0", "#ffffff")
 RUBY = Tones("#ff6fa5", "#d12f74", "#ffd6e6")

@@ -14,6 +14,9 @@ WHITE = "#ffffff"
 
 BLUE = Tones("#3d8bff", "#2457c9", "#9cc8ff")
 RED = Tones("#f2484f", "#b3263e", "#ffa79c")
+# Darker cloth of each side, for what is worn below the tunic.
+NAVY = Tones("#2a64d6", "#1d46a3", "#6a9ff2")
+CRIMSON = Tones("#c9303f", "#93203a", "#f07a80")
 GREEN = Tones("#62d345", "#2f9632", "#b6f58c")
 GOLD = Tones("#ffcf40", "#e0921e", "#fff3b0")
 VIOLET = Tones("#a86bff", "#6f3bd1", "#dcc2ff")

@@ -45,4 +45,12 @@ void ExpectErrors(std::initializer_list<std::string_view> texts) {
     EXPECT_THAT(errors, testing::Each(testing::AnyOfArray(expected)));
 }
 
+std::string LogOf(const std::function<void()>& step) {
+    Log::SetConsoleLevel(Log::Level::Info);
+    testing::internal::CaptureStderr();
+    step();
+    Log::SetConsoleLevel(Log::Level::Error);
+    return testing::internal::GetCapturedStderr();
+}
+
 } // namespace vex

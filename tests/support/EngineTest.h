@@ -23,6 +23,9 @@ protected:
 /// Any error that no test takes this way fails the test.
 void ExpectErrors(std::initializer_list<std::string_view> texts);
 
+/// What `step` writes to the log, notes and warnings too.
+std::string LogOf(const std::function<void()>& step);
+
 /// Matches a `Vec2` within a thousandth.
 MATCHER_P2(IsNear, x, y, "") {
     *result_listener << "is (" << arg.x << ", " << arg.y << ")";

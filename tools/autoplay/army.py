@@ -9,6 +9,8 @@ CAMP = "MainScene.CampOnClick"
 CARD_HOLD_SECONDS = 0.3
 LIST = "well/list"
 NOTCHES_A_PAGE = 5
+# What a merge opens waits until its burst on the board has been seen.
+MERGE_BURST_SECONDS = 1.2
 
 
 def buy_all(game, pack):
@@ -88,7 +90,7 @@ def merge_with_barrack(game):
         or merge_further_down(game)
     ):
         merges += 1
-        game.wait(0.5)
+        game.wait(MERGE_BURST_SECONDS)
         reach_popup(game, "Barrack")
     game.tap_any("PopupBarrack.AutoAdjustOnClick")
     return merges

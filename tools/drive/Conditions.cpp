@@ -8,6 +8,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Label.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Reach.h"
 
@@ -80,6 +82,25 @@ Verdict HasClosed(Driver& driver, const Words&) {
     return {driver.HasClosed()};
 }
 
+/// How tall the label's smallest letter is drawn, in pixels of the window.
+float DrawnHeight(const Label& label) {
+    float smallest = std::numeric_limits<float>::infinity();
+    for (const TextLayout::Placed& placed : label.Layout().letters)
+        smallest = std::min(smallest, placed.letter.size);
+    const Affine toScreen = Camera::ToScreen() * label.Self().ToWorld();
+    return smallest * std::abs(toScreen.Determinant()) / glm::length(toScreen.x);
+}
+
+Verdict HasTextsAtLeast(Driver&, const Words& words) {
+    const double wanted = ValueOf(words[0]).AsDouble();
+    Words small;
+    for (const Graphic* graphic : Reach::Graphics())
+        if (const auto* label = dynamic_cast<const Label*>(graphic); label && !label->text.empty())
+            if (const float height = DrawnHeight(*label); height < wanted)
+                small.push_back(fmt::format("{} ({:.1f} px)", label->PlainText(), height));
+    return {small.empty(), Join(small, " | ")};
+}
+
 struct Condition {
     std::string_view usage;
     Verdict (*judge)(Driver&, const Words& arguments);
@@ -97,6 +118,7 @@ constexpr Condition kConditions[] = {
     {"sound NAME [COUNT]", HasSounded},
     {"url ADDRESS", HasOpenedUrl},
     {"closed", HasClosed},
+    {"texts-at-least PIXELS", HasTextsAtLeast},
 };
 
 const Condition& Named(const std::string& name) {

@@ -32,6 +32,16 @@ void Preset(Call& call) {
         Fail("cannot write the save");
 }
 
+/// Writes over the save the way a failing disk might, and opens it again.
+void DamageSave(Call& call) {
+    RequireNotStarted(call);
+    const std::string path = Profile::PathOf("save.sqlite");
+    Store::Close();
+    if (!(std::ofstream(path, std::ios::binary) << std::string(4096, '?')))
+        Fail("cannot write {}", path);
+    Store::Open(path);
+}
+
 void Remote(Call& call) {
     constexpr const char* file = "remote-config.json";
     RequireNotStarted(call);
@@ -106,6 +116,7 @@ void Seed(Call& call) {
 
 [[maybe_unused]] const bool kAdded = AddCommands({
     {"preset KEY JSON", Preset},
+    {"damage-save", DamageSave},
     {"remote KEY JSON", Remote},
     {"pin ASSET FILE", Pin},
     {"setting NAME JSON", Setting},

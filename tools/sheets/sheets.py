@@ -86,6 +86,21 @@ def draw_row(baked, cells, scale):
     return row
 
 
+def draw_alone(baked, parts, scale=1):
+    """One posed figure on a clear background, at `scale` pixels per art unit."""
+    edges = [bounds(m, baked.sprite(s)[1]) for s, m, _ in parts]
+    lefts, tops, rights, bottoms = zip(*edges)
+    size = (
+        round((max(rights) - min(lefts)) * scale) + 2,
+        round((max(bottoms) - min(tops)) * scale) + 2,
+    )
+    figure = Image.new("RGBA", size, (0, 0, 0, 0))
+    view = (scale, 0, 0, scale, 1 - min(lefts) * scale, 1 - min(tops) * scale)
+    for sprite, matrix, alpha in parts:
+        paint(figure, *baked.sprite(sprite), multiply(view, matrix), alpha)
+    return figure
+
+
 def posed(rig, skin, animation=None, time=0):
     return [(p.sprite, p.matrix, p.alpha) for p in place_slots(rig, skin, animation, time)]
 

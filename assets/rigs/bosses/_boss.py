@@ -1,13 +1,17 @@
 """What both bosses share."""
 
-from kit import motions
+from kit import body, motions
+from kit.palette import RED
 from kit.svg import flat, glow, star
 from rigs.heroes._hero import hero_rig
 
 
 def boss_rig(sheet, build, rest):
+    """A boss stands on the enemy's ring."""
     rig = hero_rig(sheet, build, rest)
+    rig.slot("ring", "ground", 150, behind="cape")
     rig.slot("flare", reach=200, behind="cape", alpha=0)
+    rig.skin("default", {"ring": body.side_ring(RED, 130)})
     return rig
 
 

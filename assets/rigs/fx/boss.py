@@ -11,11 +11,13 @@ from rigs.fx._shapes import DUST, RED_SPARK, beam, cracks, shard, sigil
 from rigs.fx.strike import blast, thunder
 
 FUSE = 1
+# As long as the wave hurts, which the cracks that it leaves show.
+WAVE_SECONDS = 2
 
 
 def shock_wave(sheet):
     """Spouts of light that erupt one after another, out to 420."""
-    effect = Effect(sheet, 1.2)
+    effect = Effect(sheet, WAVE_SECONDS)
     effect.ripple(EMBER, 320, life=0.6)
     for step in range(4):
         start, x, size = step * 0.08, step * 120, 0.8 + step * 0.17
@@ -25,7 +27,7 @@ def shock_wave(sheet):
             (x, 0),
             "ground",
             scale=grow(start, start + 0.1, 0.3, 1),
-            alpha=blink(start, 1.2),
+            alpha=blink(start, WAVE_SECONDS),
         )
         effect.billow(DUST, 3, 70, 0.8, start, place=(x, 0))
         spout = {

@@ -2,7 +2,7 @@
 
 from kit import body, motions, wear
 from kit.humanoid import Humanoid
-from kit.palette import GOLD, INK, WHITE
+from kit.palette import BLUE, GOLD, INK, WHITE
 from kit.posing import bone_matrices
 from kit.surfaces import centred, rays
 from kit.svg import at, box, cel, clip, disc, faded, flat, glow, line, shape, star
@@ -22,10 +22,11 @@ def hero_rig(sheet, build, rest):
 
 
 def radiance(tones):
-    """Pictures for the slots that `hero_rig` adds."""
-    rim = disc(0, 0, 66, 19)
-    studs = "".join(body.sparkle(x, y, 11) for x, y in ((-66, 0), (66, 0), (0, 19)))
-    ring = flat(rim, tones.base, 0.3) + line(rim, GOLD.shade, 7) + line(rim, GOLD.base, 4) + studs
+    """Pictures for the slots that `hero_rig` adds: a hero stands on the player's ring, edged
+    with gold."""
+    rim = disc(0, 0, 56, 16)
+    studs = "".join(body.sparkle(x, y, 11) for x, y in ((-66, 0), (66, 0), (0, 20)))
+    ring = flat(rim, tones.base, 0.3) + body.side_ring(BLUE, 66) + line(rim, GOLD.base, 4) + studs
     burst = flat(star(145, 80, 12), tones.light, 0.55) + glow(0, 0, 145, tones.base)
     return {"ring": ring, "flare": burst}
 

@@ -12,7 +12,7 @@ BUILD = Build(leg=50, torso=62, shoulders=33, stance=17, arm=54, limb=21, head=0
 STANCE = {"crouch": 4, "far_foot": (9, 0, 0), "near_foot": (-9, 0, 0)}
 REST = Pose(main=(0.72, 0.22, 50), off=(-0.15, 0.72, 100), lean=4, **STANCE)
 SKIN = Tones("#c98354", "#9e5c3c", "#e8ab7c")
-FURNACE = Tones("#d8502c", "#963028", "#ffa070")
+FURNACE = Tones("#3a72dc", "#274a9e", "#8fb8ff")
 
 
 def gauntlet():
@@ -48,7 +48,7 @@ def chest():
 def pictures():
     shoulder = body.pauldron(OBSIDIAN, EMBER, 1.15, 3)
     return {
-        **body.dress(BUILD, SKIN, SKIN, EMBER, OBSIDIAN, cuff=GOLD, shoulder=shoulder),
+        **body.dress(BUILD, SKIN, SKIN, BLUE, OBSIDIAN, cuff=GOLD, shoulder=shoulder),
         **hero.radiance(EMBER),
         "hand_main": "",
         "hand_off": "",

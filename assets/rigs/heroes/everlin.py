@@ -2,8 +2,7 @@
 
 from kit import body, emblems, faces
 from kit.humanoid import Build, Pose
-from kit.ladder import LEATHER
-from kit.palette import BLUE, GOLD, GREEN, INK, PARCHMENT, SKIN, WHITE, WOOD, Tones
+from kit.palette import BLUE, GOLD, GREEN, INK, NAVY, PARCHMENT, SKIN, WHITE, WOOD, Tones
 from kit.svg import at, box, cel, disc, line, polar, shape
 from rigs.heroes import _hero as hero
 
@@ -11,7 +10,7 @@ BUILD = Build(
     leg=58, torso=52, shoulders=20, stance=11, arm=56, limb=15, head=0.94, weapon=120, scale=1.05
 )
 REST = Pose(main=(1, 0.3, 12), off=(-0.35, 0.72, 0), far_foot=(6, 0, 0), near_foot=(-6, 0, 0))
-HAIR = Tones("#f2703a", "#bd4229", "#ffb07a")
+HAIR = Tones("#f5883a", "#cc6a2a", "#ffc07a")
 MOSS = Tones("#2fa866", "#1b7150", "#9be8a8")
 
 
@@ -48,11 +47,11 @@ def antlered_hair():
 
 
 def leaf_cloak():
-    rows = ((66, MOSS, (-44, -22, 0)), (40, GREEN, (-32, -12)), (14, MOSS, (-20, -2)))
+    rows = ((70, MOSS, (-50, -26, 0)), (14, GREEN, (-20, -2)))
     leaves = "".join(
         leaf(x, y - 12, 186 - x * 0.7, tones, 1.45) for y, tones, xs in rows for x in xs
     )
-    return body.cape(MOSS, 76) + leaves
+    return body.cape(BLUE, 96) + leaves
 
 
 def bow():
@@ -84,16 +83,18 @@ def bow():
 
 
 def jerkin():
-    skirt = "".join(leaf(x, -8, 180 - x, GREEN, 1.1) for x in (-20, 20, -7, 7))
-    strap = line("M26-54L-24-12", INK, 13) + line("M26-54L-24-12", BLUE.base, 7)
-    return skirt + body.tunic(BUILD, MOSS, 0, 1, strap) + body.belt(25, -13) + blossom(8, -38, 0.8)
+    skirt = "".join(leaf(x, -8, 180 - x, GREEN, 1.1) for x in (-22, 22))
+    strap = line("M26-54L-24-12", INK, 13) + line("M26-54L-24-12", MOSS.base, 7)
+    return skirt + body.tunic(BUILD, BLUE, 0, 1, strap) + body.belt(25, -13) + blossom(8, -38, 0.8)
 
 
 def pictures():
     tail = "M4-4q-34-26-54 6q-10 20-4 38q2 14-12 24q44 4 44-34q0-16 24-18z"
     mantle = leaf(6, -8, -130, size=1.05) + leaf(6, -10, -95, GOLD, 0.9)
     return {
-        **body.dress(BUILD, SKIN, trousers=PARCHMENT, forearm=LEATHER, cuff=GOLD, shoulder=mantle),
+        **body.dress(
+            BUILD, BLUE, trousers=NAVY, boots=NAVY, forearm=NAVY, cuff=GOLD, shoulder=mantle
+        ),
         **hero.radiance(GREEN),
         "cape": leaf_cloak(),
         "torso": jerkin(),

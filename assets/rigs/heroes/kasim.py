@@ -26,10 +26,10 @@ class Colours(NamedTuple):
     jewel: Tones
 
 
-NIGHT = Tones("#43479e", "#2d2c6e", "#8489dd")
-SHADE = Tones("#7a62c4", "#54409a", "#b5a0f5")
+NIGHT = Tones("#3f56b8", "#2c3a86", "#8494e0")
+SHADE = Tones("#4f72dc", "#3650a8", "#a6bcf5")
 LIVING = Colours(NIGHT, PARCHMENT, BLUE, GOLD, STEEL, Tones("#d99a68", "#b3714a", "#f0c096"), JADE)
-SHADOW = Colours(OBSIDIAN, SHADE, VIOLET, VIOLET, GEM, Tones("#b9a8f0", "#8f7ad6", "#e6dcff"), GEM)
+SHADOW = Colours(OBSIDIAN, SHADE, BLUE, VIOLET, GEM, Tones("#b9a8f0", "#8f7ad6", "#e6dcff"), GEM)
 
 
 def turban(colours):
@@ -121,6 +121,7 @@ def clone(sheet):
     rig.act(
         "jump_up", (0, sunk), (0.2, REST.but(y=-36, squash=-0.1), "OutQuad"), (0.4, REST, "InQuad")
     )
+    rig.skin("default", {"ring": body.side_ring(BLUE, 60)})
     wear.wound(rig)
     rig.save("clone")
     return rig

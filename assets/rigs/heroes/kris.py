@@ -11,7 +11,7 @@ from rigs.heroes import _hero as hero
 BUILD = Build(leg=46, torso=52, shoulders=21, stance=11, arm=48, limb=16, weapon=150, scale=1.05)
 DANGLING = {"y": -18, "far_foot": (6, -6, 24), "near_foot": (-4, 0, 34)}
 REST = Pose(main=(0.9, 0.35, 24), off=(-0.75, 0.5, -8), **DANGLING)
-HAIR = Tones("#54d6e8", "#2b93c4", "#c8f8ff")
+HAIR = Tones("#54b8f0", "#2b86c8", "#c8ecff")
 
 
 def cap():
@@ -69,10 +69,12 @@ def tome():
 
 
 def gown():
-    front = cel("M0-60h16l8 100h-30z", BLUE, 3, 0, 3.5) + line("M-60 15q60 18 120 0", GOLD.base, 9)
+    front = cel("M0-60h16l8 100h-30z", VIOLET, 3, 0, 3.5) + line(
+        "M-60 15q60 18 120 0", GOLD.base, 9
+    )
     collar = cel("M-26-56h54l2 14q-14 10-22 0q-16 14-36 0z", SNOW, 2, -3, 3.5)
     return (
-        body.tunic(BUILD, VIOLET, 26, 14, front)
+        body.tunic(BUILD, BLUE, 26, 14, front)
         + body.belt(30, -14)
         + collar
         + body.jewel(8, -40, RUBY, 6)
@@ -81,7 +83,7 @@ def gown():
 
 def pictures():
     return {
-        **body.dress(BUILD, VIOLET, boots=GOLD, forearm=VIOLET, cuff=SNOW),
+        **body.dress(BUILD, BLUE, boots=GOLD, forearm=BLUE, cuff=SNOW),
         **hero.radiance(VIOLET),
         "cape": body.cape(BLUE, 96, GOLD),
         "torso": gown(),

@@ -9,8 +9,9 @@ from rigs.heroes import _hero as hero
 BUILD = Build(leg=48, torso=64, shoulders=30, stance=15, arm=54, limb=20, weapon=185, scale=1.05)
 REST = Pose(main=(0.95, 0.3, 9), off=(-0.25, 0.72, 0))
 FUR = Tones("#ffc866", "#e0973a", "#ffe9b8")
-MANE = Tones("#d9662e", "#a2412a", "#f79a52")
-ROBE = Tones("#22b8b0", "#14808c", "#9af0e0")
+MANE = Tones("#dd6e2e", "#a8582a", "#f79a52")
+ROBE = Tones("#2f80ea", "#1f56b0", "#9cc8ff")
+SKY = Tones("#94c2ff", "#5e9cf0", "#ffffff")
 
 
 def mane():
@@ -54,7 +55,7 @@ def staff():
 
 
 def robe():
-    stole = cel("M-4-70h26l4 110h-32z", PARCHMENT, 3, 0, 3.5) + at(9, 14, props.bolt(), 0.24)
+    stole = cel("M-4-70h26l4 110h-32z", SKY, 3, 0, 3.5) + at(9, 14, props.bolt(), 0.24)
     hem = line("M-60 19q60 18 120 0", GOLD.base, 9)
     beads = "".join(
         cel(disc(x, y, 7), GOLD, 2, -2, 3)
@@ -79,7 +80,7 @@ def pictures():
     )
     return {
         **body.dress(
-            BUILD, ROBE, FUR, ROBE, FUR, cuff=GOLD, shoulder=body.pauldron(GOLD, ROBE, 1.1)
+            BUILD, ROBE, FUR, ROBE, FUR, cuff=GOLD, shoulder=body.pauldron(ROBE, GOLD, 1.1)
         ),
         **hero.radiance(ROBE),
         "back": tail(),

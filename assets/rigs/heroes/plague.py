@@ -21,7 +21,7 @@ BUILD = Build(
     scale=1.05,
 )
 REST = Pose(main=(0.85, 0.6, 14), off=(-0.3, 0.72, 0), lean=5)
-COAT = Tones("#80447e", "#582c62", "#bd7fb4")
+COAT = Tones("#3f62c0", "#2c4288", "#8aa6ee")
 FEATHERS = Tones("#4f5580", "#373a5e", "#8a92c4")
 
 

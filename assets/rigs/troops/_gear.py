@@ -49,12 +49,12 @@ def scarf():
 
 
 def shaft(look, top, bottom, width=9):
-    """A handle of wood, or of candy in winter."""
+    """A handle of wood, or of candy in the side's colour in winter."""
     path = box(-width / 2, top, width, bottom - top, width / 2)
     if not look.festive:
         return cel(path, WOOD, 3, 0, 4)
     twist = "".join(f"M-10 {y}l20-10" for y in range(round(top), round(bottom) + 10, 16))
-    return cel(path, SNOW, 3, 0, 4, line(twist, RED.base, 6))
+    return cel(path, SNOW, 3, 0, 4, line(twist, look.team.base, 6))
 
 
 def blade(look, path, ridge):
@@ -84,7 +84,7 @@ def cape(look, length):
 
 def plume(look):
     """From level 2, growing; a second tuft from level 6. In winter the cap takes its place."""
-    size = 0.5 + 0.6 * look.rank.growth
+    size = 0.66 + 0.46 * look.rank.growth
     second = look.since(6, at(2, -3, body.plume(look.rank.trim, size), turn=26))
     return "" if look.festive else look.since(2, second + body.plume(look.team, size))
 
@@ -114,13 +114,14 @@ def feather(tones, x, y, size, turn):
 
 
 def breastplate(look, build):
-    """A strap at level 1, then a plate over the chest; to be clipped to the torso."""
+    """A strap at level 1, then a plate over the top of the chest that leaves the side's tunic
+    to show below it; to be clipped to the torso."""
     rank, top, half = look.rank, -build.torso, build.shoulders + 8
     if rank.level == 1:
         return line(f"M{half} {top}L{-half} -8", INK, 12) + line(
             f"M{half} {top}L{-half} -8", LEATHER.base, 7
         )
-    low = top * 0.48
+    low = top * 0.68
     edge = f"M{-half} {low - 6}Q4 {low + 16} {half} {low - 6}"
     trim = look.since(4, line(edge, rank.trim.base, 10))
     plate = cel(f"{edge}V{top - 6}H{-half}z", rank.metal, 8, -2, 3.5, trim)
@@ -141,7 +142,7 @@ def aura(look):
     if not colour:
         return {}
     rays = look.since(10, flat(star(112, 62, 12), colour, 0.4))
-    ring = line(disc(0, 0, 64, 18), colour, 7) + line(disc(0, 0, 64, 18), WHITE, 2.5)
+    ring = line(disc(0, 0, 50, 14), colour, 7) + line(disc(0, 0, 50, 14), WHITE, 2.5)
     spots = ((-74, -30, 10), (78, 34, 8), (-62, -82, 7), (70, -76, 10), (-84, 30, 7))
     motes = "".join(body.sparkle(*spot) for spot in spots[: look.rank.level - 5])
     return {
@@ -157,14 +158,16 @@ def charge(colour="#ffd84a"):
     return glow(0, 0, 80, colour) + flat(star(62, 30, 8), colour, 0.65) + sparks
 
 
-def outfit(look, build, skin=SKIN, armour=1, **changes):
-    """Limbs, cape, scarf and aura. `armour` scales the shoulder plates; 0 leaves the arms bare."""
+def outfit(look, build, skin=SKIN, armour=1, painted=False, **changes):
+    """Limbs, cape, scarf and aura. `armour` scales the shoulder plates; 0 leaves the arms bare.
+    `painted` plates are in the side's colour, edged with the level's metal."""
     rank, level = look.rank, look.rank.level
-    style = {"sleeve": look.team, "skin": skin}
+    style = {"sleeve": look.team, "skin": skin, "trousers": look.deep}
     if armour and level >= 3:
         spikes = (level >= 7) + (level >= 8) + (level >= 10)
         size = armour * (0.78 + 0.3 * rank.growth)
-        style.update(shoulder=body.pauldron(rank.metal, rank.trim, size, spikes))
+        plate, edge = (look.team, rank.metal) if painted else (rank.metal, rank.trim)
+        style.update(shoulder=body.pauldron(plate, edge, size, spikes))
     if level >= 5:
         style.update(forearm=rank.metal, boots=rank.metal, cuff=rank.trim)
     if look.festive:

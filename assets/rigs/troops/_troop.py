@@ -2,10 +2,10 @@
 
 from typing import NamedTuple
 
-from kit import motions, wear
+from kit import body, motions, wear
 from kit.humanoid import Humanoid
 from kit.ladder import CRYSTAL, RANKS, Rank
-from kit.palette import BLUE, RED, Tones
+from kit.palette import BLUE, CRIMSON, NAVY, RED, Tones
 from kit.svg import glow
 
 PORTRAIT_SIZE = 200
@@ -19,6 +19,11 @@ class Look(NamedTuple):
     rank: Rank
     team: Tones
     festive: bool
+
+    @property
+    def deep(self):
+        """The side's darker cloth."""
+        return NAVY if self.team == BLUE else CRIMSON
 
     def since(self, level, svg):
         """`svg` once the troop has earned it, else nothing."""
@@ -76,8 +81,11 @@ def bake_troop(sheet, make_rig, pictures, enemy_rigs=False, marks=None):
         rig = make_rig(sheet)
         wear.wound(rig, marks)
         for rank in RANKS:
-            rig.skin(f"blue_{rank.level}", pictures(Look(rank, BLUE, bool(line))))
-            rig.skin(f"red_{rank.level}", pictures(Look(_for_red(rank), RED, bool(line))))
+            for side, look in (
+                ("blue", Look(rank, BLUE, bool(line))),
+                ("red", Look(_for_red(rank), RED, bool(line))),
+            ):
+                rig.skin(f"{side}_{rank.level}", _on_ring(look, pictures(look)))
         # Other skins fall back on "default", so it must be the look with the fewest parts.
         rig.skins["default"] = rig.skins["red_1"]
         rig.save(line)
@@ -86,6 +94,11 @@ def bake_troop(sheet, make_rig, pictures, enemy_rigs=False, marks=None):
             reds = {f"blue_{rank.level}": rig.skins[f"red_{rank.level}"] for rank in RANKS}
             rig.skins = {**rig.skins, **reds}
             rig.save(f"enemy-{line}" if line else "enemy")
+
+
+def _on_ring(look, pictures):
+    """A troop stands on its side's ring, inside which the top levels' ring shines."""
+    return {**pictures, "ring": body.side_ring(look.team) + pictures.get("ring", "")}
 
 
 def _for_red(rank):

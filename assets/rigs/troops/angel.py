@@ -102,7 +102,7 @@ def lyre(look):
 def pictures(look):
     moods = faces.faces(iris="#58c8ff", brow=-2, smile=8, lashes=True)
     return {
-        **gear.outfit(look, BUILD, armour=0.7, trousers=SNOW, boots=look.rank.metal),
+        **gear.outfit(look, BUILD, armour=0.7, boots=look.rank.metal),
         "cape": "",
         "wing_near": wings(look),
         "wing_far": at(0, 0, wings(look), 0.8, flip=True),

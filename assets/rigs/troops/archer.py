@@ -87,7 +87,7 @@ def bow(look):
     barb = look.since(7, cel("M-6 6q10-20 26-22q-4 16-18 32z", rank.trim, 2, -2, 3.5))
     upper = at(-20, -half, curl) + at(-2, -half * 0.55, barb)
     ends = upper + f'<g transform="scale(1 -1)">{upper}</g>'
-    stripes = line("".join(f"M-30 {y}l60-16" for y in range(-56, 80, 16)), "#f2484f", 5)
+    stripes = line("".join(f"M-30 {y}l60-16" for y in range(-56, 80, 16)), look.team.base, 5)
     wood = ends + cel(stave, tones, 4, 0, 4.5, stripes if look.festive else "")
     wood = gear.shine(look, stave) + wood + look.since(5, gear.stud(look, 15, 0))
     arrow = (
@@ -105,7 +105,11 @@ def bow(look):
 
 def pictures(look):
     return {
-        **gear.outfit(look, BUILD, armour=0.85, trousers=gear.HOLLY),
+        **gear.outfit(
+            look,
+            BUILD,
+            armour=0.85,
+        ),
         "torso": gear.uniform(look, BUILD, flare=9),
         "back": quiver(look),
         "head": faces.head(),

@@ -22,7 +22,7 @@ def bomb(look):
     stripe = line(band, INK, 25) + line(band, look.team.base, 18)
     hoop = look.since(3, line(seam, INK, width + 7) + line(seam, rank.metal.base, width))
     casing = look.since(2, cel(f"{band}V-60H-60z", rank.metal, 9, -4, 0))
-    fins = look.since(4, cel("M-44-16l-34-14l8 32l-10 32l38-10z", rank.metal, 3, -3, 4.5))
+    fins = look.since(4, cel("M-44-16l-34-14l8 32l-10 32l38-10z", look.team, 3, -3, 4.5))
     sticks = "".join(
         at(-20, 34, cel(box(-7, 0, 14, 42, 4), look.team, 3, 0, 4), turn=turn) for turn in (46, 22)
     )

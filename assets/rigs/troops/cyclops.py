@@ -67,7 +67,7 @@ def torso(look, hide):
     belly = flat(disc(12, -30, 36, 30), hide.light, 0.75) + line("M12-24q4 4 8 0", hide.shade, 3)
     straps = "M-34-96L44-30M42-96L-40-30"
     harness = line(straps, INK, 20) + line(straps, look.team.base, 13)
-    paunch = look.since(2, cel(disc(8, -26, 44, 36), rank.metal, 7, -5, 4.5))
+    paunch = look.since(2, cel(disc(8, -26, 44, 36), look.team, 7, -5, 4.5))
     cuirass = look.since(4, cel("M-60-104h120v44q-56 22-120 0z", rank.metal, 8, -4, 4.5))
     tassets = "".join(
         at(x, 2, cel("M-16 0h32v22l-16 12l-16-12z", rank.metal, 4, -3, 4), turn=-x / 3)
@@ -110,7 +110,7 @@ def gauntlet(look):
 def pictures(look):
     hide = SNOW if look.festive else HIDE
     return {
-        **gear.outfit(look, BUILD, hide, 1.5, sleeve=hide, trousers=hide),
+        **gear.outfit(look, BUILD, hide, 1.5, sleeve=hide, trousers=look.deep),
         "torso": torso(look, hide),
         "head": head(hide),
         "face": faces(look),

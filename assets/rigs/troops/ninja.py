@@ -55,8 +55,8 @@ def dagger(look, size):
 
 
 def torso(look):
-    wrap = line("M-18-44L12-14M20-44L4-26", look.team.base, 7)
-    jacket = body.tunic(BUILD, gear.DUSK, 8, 3, wrap + look.since(2, gear.breastplate(look, BUILD)))
+    wrap = line("M-18-44L12-14M20-44L4-26", look.team.light, 7)
+    jacket = body.tunic(BUILD, look.deep, 8, 3, wrap + look.since(2, gear.breastplate(look, BUILD)))
     sash = cel("M2-6l-5 24l11-3l7 4l-3-25z", look.team, 2, 0, 3.5) + cel(
         box(-25, -14, 50, 14, 5), look.team, 0, -4, 4
     )
@@ -79,7 +79,7 @@ def smoke():
 def pictures(look):
     throwing_star = cel(star(40, 14, 4), look.rank.blade, 3, -3, 4) + flat(disc(0, 0, 5), INK)
     return {
-        **gear.outfit(look, BUILD, armour=0.8, trousers=gear.DUSK),
+        **gear.outfit(look, BUILD, armour=0.8),
         "back": look.since(5, at(-38, -24, throwing_star, 1.15, 20)),
         "torso": torso(look),
         "head": hood(look),

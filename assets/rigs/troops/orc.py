@@ -64,7 +64,7 @@ def torso(look):
     belly = flat(disc(12, -26, 30, 24), HIDE.light, 0.7) + line(
         "M-14-54q14 8 26 0q14 8 28-2", HIDE.shade, 3.5
     )
-    sash = line("M-46-86L46-8", INK, 23) + line("M-46-86L46-8", look.team.base, 16)
+    sash = line("M-46-86L46-8", INK, 27) + line("M-46-86L46-8", look.team.base, 20)
     chest = cel(
         path, HIDE, 9, -5, inside=belly + sash + look.since(6, gear.breastplate(look, BUILD))
     )
@@ -119,7 +119,15 @@ def pictures(look):
     bracer = look.rank.metal if look.rank.level >= 2 else HIDE
     return {
         **gear.outfit(
-            look, BUILD, HIDE, 1.65, sleeve=HIDE, trousers=HIDE, forearm=bracer, boots=LEATHER
+            look,
+            BUILD,
+            HIDE,
+            1.65,
+            True,
+            sleeve=HIDE,
+            trousers=look.deep,
+            forearm=bracer,
+            boots=LEATHER,
         ),
         "torso": torso(look),
         "head": head(look),

@@ -74,7 +74,7 @@ def pictures(look):
         "M-22-70v-60M22-80v-70", WHITE, 4
     )
     return {
-        **gear.outfit(look, BUILD, armour=0.9, trousers=gear.IVORY),
+        **gear.outfit(look, BUILD, armour=0.9),
         "torso": gear.uniform(look, BUILD, 8, 8),
         "head": faces.head(inside=flat("M-50-70h36q0 26-6 44l-30 10z", WHISKERS.base)),
         "face": faces.faces(moustache(), iris="#b07a4a", brow=2),

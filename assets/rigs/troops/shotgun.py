@@ -54,7 +54,7 @@ def blunderbuss(look):
     length, mouth = round(58 + 26 * rank.growth), round(15 + 11 * rank.growth)
     path = f"M-15 22V{26 - length}Q-15 {8 - length} {-7 - mouth} {-length}H{mouth - 7}Q1 {8 - length} 1 {26 - length}V22z"
     tones = IRON if rank.level == 1 else rank.blade
-    twist = line("".join(f"M-40 {y}l60-14" for y in range(-70, 30, 18)), "#f2484f", 6)
+    twist = line("".join(f"M-40 {y}l60-14" for y in range(-70, 30, 18)), look.team.base, 6)
     barrel = cel(
         path, tones, -5, 0, 4.5, twist if look.festive else line("M-11 14v-50", tones.light, 3)
     )

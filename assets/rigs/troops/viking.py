@@ -33,7 +33,7 @@ def horned_helm(look):
     ridge = line("M20-92q6 20 2 40", rank.trim.base, 10)
     dome = cel("M-44-50q0-32 48-42q46 10 47 42z", rank.metal, inside=look.since(3, ridge))
     band = cel(
-        "M-46-60q50-8 98 0q4 6 0 12l-24-2l-6 14l-7-14q-30 0-61 4q-4-7 0-14z", rank.trim, 0, -4, 4
+        "M-46-60q50-8 98 0q4 6 0 12l-24-2l-6 14l-7-14q-30 0-61 4q-4-7 0-14z", look.team, 0, -4, 4
     )
     helm = (
         at(42, -64, horn + ornament, size, flip=True)
@@ -80,11 +80,11 @@ def fury():
 
 def pictures(look):
     mantle = cel("M-42-70h84l4 22l-12-4l-8 10l-52 0l-8-9l-12 5z", PELT, 3, -4, 4)
-    shield = cel(disc(0, 0, 34), look.rank.metal, 3, -3) + cel(disc(0, 0, 26), look.team, 3, -3, 3)
+    shield = cel(disc(0, 0, 34), look.rank.metal, 3, -3) + cel(disc(0, 0, 28), look.team, 3, -3, 3)
     return {
-        **gear.outfit(look, BUILD, armour=1.3, sleeve=SKIN, cuff=PELT),
+        **gear.outfit(look, BUILD, armour=1.3, cuff=PELT),
         "back": look.since(2, at(-34, -50, shield)),
-        "torso": gear.uniform(look, BUILD, 14, 3) + mantle,
+        "torso": gear.uniform(look, BUILD, 18, 4) + mantle,
         "head": faces.head(),
         "face": faces.faces(beard(look), brow=6),
         "hat": horned_helm(look),

@@ -1,5 +1,7 @@
 #include "engine/core/Fields.h"
 
+#include "engine/core/Text.h"
+
 #include <fmt/core.h>
 
 namespace vex {
@@ -30,7 +32,8 @@ void Fields::Fill(const std::function<void()>& describe) {
     }
     for (std::size_t i = 0; i < _claimed.size() && !_source->lenient; ++i)
         if (!_claimed[i])
-            throw DataError(fmt::format("unknown field \"{}\"", _source->json.Members()[i].first));
+            throw DataError(
+                fmt::format("unknown field {}", Quoted(_source->json.Members()[i].first)));
 }
 
 void Read(const Source& source, bool& value) {
@@ -74,7 +77,7 @@ void Read(const Source& source, Vec2& value) {
 void Read(const Source& source, Color& value) {
     const std::optional<Color> color = Color::Parse(source.json.AsText());
     if (!color)
-        throw DataError(fmt::format("\"{}\" is no colour", source.json.AsText()));
+        throw DataError(fmt::format("{} is no colour", Quoted(source.json.AsText())));
     value = *color;
 }
 
@@ -85,7 +88,7 @@ int ReadEnum(const Json& json, const EnumTable& table) {
     std::string choices;
     for (const auto& entry : table.Entries())
         choices += " " + entry.first;
-    throw DataError(fmt::format("\"{}\" is none of{}", name, choices));
+    throw DataError(fmt::format("{} is none of{}", Quoted(name), choices));
 }
 
 void ReadItems(const Source& source, const std::function<void(const Source&)>& read) {

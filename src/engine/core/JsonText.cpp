@@ -1,6 +1,9 @@
 // The only file that sees the JSON library, whose header is slow to compile.
 #include "engine/core/Json.h"
 
+#include "engine/core/Text.h"
+
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace vex {
@@ -70,8 +73,17 @@ Json Json::Parse(std::string_view text) {
     try {
         return FromLibrary(Library::parse(text, LimitDepth));
     } catch (const Library::exception& fault) {
-        const std::string message = fault.what();
-        throw DataError(message.substr(message.find("] ") + 2));
+        std::string message = fault.what();
+        message.erase(0, message.find("] ") + 2);
+        // What was read last may be a whole long text.
+        constexpr std::string_view lastRead = "; last read: '";
+        if (const std::size_t start = message.find(lastRead); start != std::string::npos) {
+            const std::size_t end = message.rfind('\'');
+            const std::size_t from = start + lastRead.size();
+            const std::string token = message.substr(from, end > from ? end - from : 0);
+            message = fmt::format("{}; last read: {}", message.substr(0, start), Quoted(token));
+        }
+        throw DataError(message);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/RegularFile.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -46,6 +48,12 @@ void Write(Level level, const std::string& line) {
 }
 
 void OpenFile(const std::string& path) {
+    try {
+        RegularFile::Append(path, "");
+    } catch (const std::runtime_error& fault) {
+        Warning("no log file: {}", fault.what());
+        return;
+    }
     try {
         Shared().logger.sinks().push_back(
             std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kMaxFileBytes, 1));

@@ -1,5 +1,7 @@
 #include "engine/core/Text.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -28,7 +30,54 @@ std::string ShiftLetters(std::string_view text, char fromA, char toA) {
     return shifted;
 }
 
+/// The length of the well-formed, printable UTF-8 letter at the start of `text`; 0 for none.
+std::size_t LetterLength(std::string_view text) {
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return lead >= 0x20 && lead != 0x7f ? 1 : 0;
+    std::size_t length = 0;
+    if (lead >= 0xc2 && lead < 0xe0)
+        length = 2;
+    else if (lead >= 0xe0 && lead < 0xf0)
+        length = 3;
+    else if (lead >= 0xf0 && lead < 0xf5)
+        length = 4;
+    if (length == 0 || text.size() < length)
+        return 0;
+    char32_t letter = lead & (0x7f >> length);
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xc0) != 0x80)
+            return 0;
+        letter = letter << 6 | (byte(at) & 0x3f);
+    }
+    const bool surrogate = letter >= 0xd800 && letter <= 0xdfff;
+    // The second block of controls prints nothing either.
+    const bool printable = letter >= 0xa0 && letter <= 0x10ffff && !surrogate;
+    return letter >= kSmallest[length] && printable ? length : 0;
+}
+
 } // namespace
+
+std::string Quoted(std::string_view text, std::size_t most) {
+    std::string quoted = "\"";
+    std::size_t letters = 0;
+    for (; !text.empty() && letters < most; ++letters) {
+        const std::size_t length = LetterLength(text);
+        if (length == 0)
+            quoted += fmt::format("\\x{:02x}", static_cast<unsigned char>(text.front()));
+        else if (text.front() == '"' || text.front() == '\\')
+            quoted += fmt::format("\\{}", text.front());
+        else
+            quoted += text.substr(0, length);
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    quoted += '"';
+    if (!text.empty())
+        quoted += fmt::format(" and {} bytes more", text.size());
+    return quoted;
+}
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;

@@ -10,7 +10,6 @@
 namespace vex {
 namespace {
 
-constexpr std::uint64_t kMaxBodyBytes = 1 << 30;
 constexpr long kMaxRedirects = 32;
 
 std::vector<std::weak_ptr<WebRequest>> finished;
@@ -126,8 +125,10 @@ void WebRequest::Update() {
 
 std::size_t WebRequest::Receive(char* bytes, std::size_t, std::size_t count, void* request) {
     WebRequest& self = *static_cast<WebRequest*>(request);
-    if (self._downloaded + count > kMaxBodyBytes)
+    if (self._downloaded + count > self.maxBytes) {
+        self._tooLarge = true;
         return 0;
+    }
     self._body.append(bytes, count);
     self._downloaded += count;
     return count;
@@ -138,7 +139,9 @@ void WebRequest::Conclude(int code) {
     curl_easy_getinfo(_transfer, CURLINFO_RESPONSE_CODE, &status);
     _responseCode = code == CURLE_OK && status == 0 ? 200 : status;
     const char* error = ErrorText(static_cast<CURLcode>(code));
-    if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING)
+    if (code == CURLE_WRITE_ERROR && _tooLarge)
+        Finish(RequestResult::DataProcessingError, "Response body too large");
+    else if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING)
         Finish(RequestResult::DataProcessingError, error);
     else if (code != CURLE_OK)
         Finish(RequestResult::ConnectionError, error);

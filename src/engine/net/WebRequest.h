@@ -20,6 +20,9 @@ public:
 
     /// Real seconds after which it fails with "Request timeout"; 0 for none. Set it before `Send`.
     float timeout = 0;
+    /// The most bytes of the body that it takes, once decompressed; one more fails it with
+    /// "Response body too large". Set it before `Send`.
+    std::uint64_t maxBytes = std::uint64_t{1} << 30;
     /// Raised once, from `Engine::Step`, after the request is done, however it ended.
     Event<> onCompleted;
 
@@ -59,6 +62,7 @@ private:
     std::string _body;
     std::string _error;
     std::uint64_t _downloaded = 0;
+    bool _tooLarge = false;
     std::int64_t _responseCode = 0;
     RequestResult _result = RequestResult::InProgress;
     void* _transfer = nullptr;

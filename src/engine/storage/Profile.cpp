@@ -1,6 +1,8 @@
 #include "engine/storage/Profile.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Store.h"
 
@@ -11,8 +13,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace vex::Profile {
 namespace {
@@ -84,12 +84,14 @@ std::string PathOf(std::string_view file) {
 }
 
 std::optional<std::string> ReadFile(std::string_view file) {
-    std::ifstream stream(PathOf(file), std::ios::binary);
-    if (!stream)
+    if (!IsOpen())
         return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    try {
+        return RegularFile::Read(PathOf(file));
+    } catch (const std::runtime_error& fault) {
+        Log::Warning("{}, so it is passed over", fault.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace vex::Profile

@@ -19,7 +19,8 @@ bool IsOpen();
 
 /// The path of a file in the profile, whether it exists or not; empty when no profile is open.
 std::string PathOf(std::string_view file);
-/// The file's content; none when it is missing or no profile is open.
+/// The file's content; none when it is missing or no profile is open. One that is no regular
+/// file or cannot be read is passed over with a warning.
 std::optional<std::string> ReadFile(std::string_view file);
 
 } // namespace vex::Profile

@@ -1,13 +1,50 @@
 #include "engine/storage/SaveFile.h"
 
+#include "engine/core/Flags.h"
+
 #include <sqlite3.h>
 
 namespace vex {
 namespace {
 
+/// Makes each write fail as on a disk that is "full", "read-only" or has an "io" error.
+std::string failWrites;
+VEX_FLAG("save.failWrites", failWrites);
+
+int InjectedFault() {
+    if (failWrites.empty())
+        return SQLITE_OK;
+    if (failWrites == "full")
+        return SQLITE_FULL;
+    return failWrites == "read-only" ? SQLITE_READONLY : SQLITE_IOERR_WRITE;
+}
+
+/// A text in UTF-8, whatever the file's own encoding; the bytes of anything else.
 std::string TextAt(sqlite3_stmt* row, int column) {
-    const char* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
-    return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : "";
+    const void* bytes = sqlite3_column_type(row, column) == SQLITE_TEXT
+                            ? sqlite3_column_text(row, column)
+                            : sqlite3_column_blob(row, column);
+    const auto count = static_cast<std::size_t>(sqlite3_column_bytes(row, column));
+    return bytes ? std::string(static_cast<const char*>(bytes), count) : "";
+}
+
+/// Why a write failed, for the player.
+std::string ReasonOf(int result) {
+    switch (result & 0xff) {
+    case SQLITE_FULL:
+        return "the disk is full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return "the save file is read-only";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "another program holds the save file";
+    case SQLITE_NOMEM:
+        return "memory ran out";
+    default:
+        return "the disk could not be written";
+    }
 }
 
 int Bind(sqlite3_stmt* statement, int place, const std::string& text) {
@@ -70,6 +107,7 @@ void SaveFile::Write(const Values& values, const Keys& changed) {
 }
 
 void SaveFile::WriteKeys(const Values& values, const Keys& changed) {
+    Check(InjectedFault());
     const Statement put = Prepare("INSERT OR REPLACE INTO store(key, value) VALUES(?, ?)");
     const Statement erase = Prepare("DELETE FROM store WHERE key = ?");
     for (const std::string& key : changed) {
@@ -96,10 +134,13 @@ void SaveFile::Execute(const char* sql) {
 int SaveFile::Check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return result;
+    sqlite3* database = _database.get();
+    const char* message =
+        sqlite3_errcode(database) == result ? sqlite3_errmsg(database) : sqlite3_errstr(result);
     // Our statements are fixed, so a plain error means that the file holds some other schema.
     if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR)
-        throw Damaged(sqlite3_errmsg(_database.get()));
-    throw std::runtime_error(sqlite3_errmsg(_database.get()));
+        throw Damaged(message);
+    throw Fault(message, ReasonOf(result));
 }
 
 } // namespace vex

@@ -18,9 +18,17 @@ public:
     using Values = std::map<std::string, Store::Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
 
+    /// What went wrong, with why in plain words for the player: "the disk is full".
+    struct Fault : std::runtime_error {
+        Fault(const std::string& message, std::string why)
+            : std::runtime_error(message), reason(std::move(why)) {}
+
+        std::string reason;
+    };
+
     /// The file's content is at fault, not the disk.
-    struct Damaged : std::runtime_error {
-        using std::runtime_error::runtime_error;
+    struct Damaged : Fault {
+        explicit Damaged(const std::string& message) : Fault(message, "the save file is damaged") {}
     };
 
     /// Opens or creates the file, and checks its integrity.

@@ -16,6 +16,7 @@ std::optional<SaveFile> file;
 SaveFile::Values values;
 SaveFile::Keys changed;
 std::function<void()> flushWatcher;
+std::string setAsidePath;
 
 void Load(const std::string& path) {
     try {
@@ -50,32 +51,45 @@ void Open(const std::string& path) {
     try {
         Load(path);
     } catch (const SaveFile::Damaged& fault) {
+        setAsidePath = SetAside(path);
         Log::Error("the save is damaged ({}); it is now {} and the game starts fresh", fault.what(),
-                   SetAside(path));
+                   setAsidePath);
         Load(path);
     } catch (const std::runtime_error& fault) {
         throw std::runtime_error(fmt::format("cannot open {}: {}", path, fault.what()));
     }
 }
 
+const std::string& SetAsidePath() {
+    return setAsidePath;
+}
+
 void Close() {
     file.reset();
+    setAsidePath.clear();
     values.clear();
     changed.clear();
     flushWatcher = nullptr;
 }
 
 bool Flush() {
-    if (flushWatcher && !changed.empty())
+    if (changed.empty())
+        return true;
+    if (flushWatcher)
         flushWatcher();
+    if (!file) {
+        changed.clear();
+        return true;
+    }
     try {
-        if (file && !changed.empty())
-            file->Write(values, changed);
-    } catch (const std::runtime_error& fault) {
+        file->Write(values, changed);
+    } catch (const SaveFile::Fault& fault) {
         Log::Error("the game could not be saved: {}", fault.what());
+        onFlushed.Raise(fault.reason);
         return false;
     }
     changed.clear();
+    onFlushed.Raise("");
     return true;
 }
 

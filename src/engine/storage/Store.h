@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,12 +17,17 @@ using Value = std::variant<std::int64_t, double, std::string>;
 
 /// Loads the file, creating it when missing. One that is damaged is set aside, never overwritten.
 void Open(const std::string& path);
+/// The path under which the last `Open` set a damaged file aside; empty when it did not.
+const std::string& SetAsidePath();
 /// Lets go of the file without flushing, and forgets every key.
 void Close();
 /// On failure it logs, leaves the old save whole and keeps the changes for the next flush.
 bool Flush();
 /// Until `Close`, `watcher` is called just before each flush that has something to write.
 void WatchFlushes(std::function<void()> watcher);
+/// Raised after each flush to a file that had something to write: with why it failed, in plain
+/// words for the player ("the disk is full"), or with an empty text when it succeeded.
+inline Event<const std::string&> onFlushed;
 
 std::vector<std::string> Keys();
 bool HasKey(std::string_view key);

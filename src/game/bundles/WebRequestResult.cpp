@@ -8,6 +8,7 @@ namespace {
 constexpr std::string_view kFinalErrors[] = {
     "Request aborted",
     "Unable to write data",
+    "Response body too large",
     "Malformed URL",
     "Out of memory",
     "Encountered invalid redirect (missing Location header?)",

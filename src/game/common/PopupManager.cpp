@@ -71,7 +71,8 @@ void PopupManager::OnCreated() {
 int PopupManager::nPopupOpening() {
     if (!_instance)
         return 0;
-    return static_cast<int>(std::ranges::count_if(_instance->Self().Children(), &Node::ActiveSelf));
+    const auto open = std::ranges::count_if(_instance->Self().Children(), &Node::ActiveSelf);
+    return static_cast<int>(open + std::ssize(_instance->_held));
 }
 
 Node* PopupManager::Find(PopupType type) const {
@@ -89,6 +90,10 @@ Node& PopupManager::FindOrBuild(const PopupStyle& style) {
 }
 
 void PopupManager::OpenPopup(PopupType type, const PopupData& data) {
+    if (_hold.IsActive()) {
+        _held.emplace_back(type, data);
+        return;
+    }
     const PopupStyle* style = PopupStyle::Of(type);
     if (!style) {
         Log::Error("===========PopupManager: PopupType is not set");
@@ -152,7 +157,18 @@ void PopupManager::ShowMainUI(bool shown) {
     MoneyManager::Instance().SetOpacity(group.alpha);
 }
 
+void PopupManager::HoldOpenings(float seconds) {
+    _hold.Kill();
+    _hold = Tween::Delay(this, seconds, [this] { OpenHeld(); });
+}
+
+void PopupManager::OpenHeld() {
+    for (const auto& [type, data] : std::exchange(_held, {}))
+        OpenPopup(type, data);
+}
+
 void PopupManager::ClosePopup(PopupType type) {
+    std::erase_if(_held, [type](const auto& held) { return held.first == type; });
     const PopupStyle* style = PopupStyle::Of(type);
     if (!style)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 #include "game/hubs/PopupData.h"
 
@@ -20,7 +21,8 @@ public:
 
     /// The current scene's manager, or null.
     static PopupManager* Instance() { return _instance; }
-    /// How many of the manager's children are active, whatever they are; 0 without a manager.
+    /// How many of the manager's children are active, whatever they are, and how many are held
+    /// back; 0 without a manager.
     static int nPopupOpening();
     /// Gives the "+" buttons and the merge hint back, unless a popup or a tutorial still shows.
     static void RestoreControls();
@@ -30,6 +32,9 @@ public:
     /// Screens go through a hub instead. Opening an open popup raises it but runs no hook.
     void OpenPopup(PopupType type, const PopupData& data);
     void ClosePopup(PopupType type);
+    /// Keeps back the popups asked for in the next `seconds`, so that a celebration on the board
+    /// is seen before a popup covers it; then opens them in the order they were asked for.
+    void HoldOpenings(float seconds);
     /// The popup's node, open or not; null until it has been built.
     Node* Find(PopupType type) const;
 
@@ -43,6 +48,7 @@ private:
     void SlideOut(const PopupStyle& style, Node& popup);
     void ShowMainUI(bool shown);
     void FinishClosing(const PopupStyle& style);
+    void OpenHeld();
 
     static inline Handle<PopupManager> _instance;
 
@@ -51,6 +57,9 @@ private:
     Handle<Node> _camp;
     Handle<Node> _bg;
     Handle<Node> _mainUI;
+
+    Tween _hold;
+    std::vector<std::pair<PopupType, PopupData>> _held;
 };
 
 } // namespace vex

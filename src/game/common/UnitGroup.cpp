@@ -144,6 +144,26 @@ void UnitGroup::SetSkin() {
         Dress(*figure, rig, "blue_" + std::to_string(level));
 }
 
+void UnitGroup::FitWithin(const Rect& area) {
+    if (!_figures)
+        return;
+    _figures->SetScale(1);
+    const Vec2 feet = Self().Position();
+    // What lies beyond the room on one side, as the share of the reach that fits.
+    const auto share = [](float room, float reach) { return reach > room ? room / reach : 1; };
+    float scale = 1;
+    for (Rig* figure : Figures()) {
+        const Rect drawn = figure->Self().ToWorld().Bounds(figure->Bounds());
+        const Vec2 above = drawn.max - feet;
+        const Vec2 below = feet - drawn.min;
+        const Vec2 roomAbove = area.max - feet;
+        const Vec2 roomBelow = feet - area.min;
+        scale = std::min({scale, share(roomAbove.x, above.x), share(roomAbove.y, above.y),
+                          share(roomBelow.x, below.x), share(roomBelow.y, below.y)});
+    }
+    _figures->SetScale(scale);
+}
+
 void UnitGroup::OnChangeSkin() {
     SetSkin();
     if (Self().IsActive())

@@ -58,6 +58,9 @@ public:
     void OnDeselect();
     /// Marches on the spot.
     void AutoAnimate();
+    /// Draws the figures smaller about the group's feet until they lie within `area`, which is in
+    /// world units and holds the feet; never larger than their own size.
+    void FitWithin(const Rect& area);
 
 private:
     void OnCreated() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Numbers.h"
+#include "game/config/GameConstant.h"
 
 namespace vex {
 
@@ -54,11 +55,24 @@ void ListPricePackConfig::Describe(Fields& fields) {
     fields("silverPackConfigs", silverPackConfigs);
 }
 
-int ListPricePackConfig::NextPrice(const std::vector<PackPrice>& rows, int timesOpened) {
+namespace {
+
+int NextPrice(const std::vector<PackPrice>& rows, int timesOpened, int fixed) {
+    if (rows.empty())
+        return fixed;
     const auto row = std::ranges::find(rows, SaturatingAdd(timesOpened, 1), &PackPrice::nTimeOpen);
-    if (row != rows.end())
-        return row->price;
-    return rows.empty() ? 0 : rows.back().price;
+    const int price = row != rows.end() ? row->price : rows.back().price;
+    return price > 0 ? price : fixed;
+}
+
+} // namespace
+
+int ListPricePackConfig::BronzePrice(int timesOpened) const {
+    return NextPrice(bronzePackConfigs, timesOpened, GameConstant::PRICE_UNIT_PACK_COMMON);
+}
+
+int ListPricePackConfig::SilverPrice(int timesOpened) const {
+    return NextPrice(silverPackConfigs, timesOpened, GameConstant::PRICE_UNIT_PACK_RARE);
 }
 
 } // namespace vex

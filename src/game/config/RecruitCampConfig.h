@@ -65,8 +65,11 @@ struct ListPricePackConfig {
     std::vector<PackPrice> silverPackConfigs;
 
     void Describe(Fields& fields);
-    /// The price after `timesOpened` openings. The last row holds for every later one.
-    static int NextPrice(const std::vector<PackPrice>& rows, int timesOpened);
+    /// The price after `timesOpened` openings of the bronze pack, or of the silver one. The last
+    /// row holds for every later one. Without a row, or with a price below 1, the pack keeps its
+    /// fixed price: no table makes it free.
+    int BronzePrice(int timesOpened) const;
+    int SilverPrice(int timesOpened) const;
 };
 
 } // namespace vex

@@ -72,11 +72,20 @@ void GameController::UnlockNewLevelTH() {
     MainModel::UnlockNewLevelTH();
 }
 
-void GameController::SkipLevel() {
-    if (MainModel::IsLevelBonus())
+void GameController::PassLevelTH() {
+    const int unlocked = MainModel::levelTH;
+    const bool firstPlay = MainModel::levelPlaying == unlocked;
+    if (MainModel::IsLevelBonus()) {
         MainModel::PassLevelBonus();
-    else
+        if (!firstPlay)
+            MainModel::levelTH = unlocked;
+    } else if (firstPlay) {
         UnlockNewLevelTH();
+    }
+}
+
+void GameController::SkipLevel() {
+    PassLevelTH();
     const bool wasLast = MainModel::levelPlaying == MainModel::levelConfig.Count() - 1;
     MainModel::SetLevelPlaying(wasLast ? 0 : MainModel::levelTH);
     onSkipLevel.Raise();

@@ -134,7 +134,11 @@ public:
     static void WinCastle() { onWinCastle.Raise(); }
     /// Raises first, and then unlocks.
     static void UnlockNewLevelTH();
+    /// Leaves the tower level being played behind, won or skipped: only the unlocked level
+    /// unlocks the next, and a bonus level moves the sky on even when it is played again.
+    static void PassLevelTH();
     static void ReplayLevel() { onReplayLevel.Raise(); }
+    /// Passes the level and plays the unlocked one.
     static void SkipLevel();
     static void PlayLevelNormal() { isPlayChallenge = false; }
     static void PassLevelChallenge(int level);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Text.h"
 #include "engine/storage/Store.h"
 #include "game/state/MainModel.h"
 #include "game/state/remote/RemoteKeys.h"
@@ -18,7 +19,8 @@ bool TryApply(const RemoteKey& key, const std::string& text) {
         key.apply(text);
         return true;
     } catch (const DataError& fault) {
-        Log::Warning("The remote value {} is unreadable ({}): {}", key.name, fault.what(), text);
+        Log::Warning("The remote value {} is unreadable ({}): {}", key.name, fault.what(),
+                     Quoted(text));
         return false;
     }
 }

@@ -13,6 +13,7 @@ class Image;
 class KeyCount;
 class Label;
 class LoadingScreen;
+class ObjectBossGirl;
 class SwordButton;
 class TutorialHand;
 class UpgradePoint;
@@ -51,6 +52,8 @@ private:
     void OnShowRequirePlayCondition();
     void OnShowTopMenu();
     void WinCastle();
+    /// At the end of a scripted move: the hero may be picked up while the level is still played.
+    void GiveInputBack() { s_lockInput = _rescueTimeIsUp || _hasResult; }
 
     // The board and the view of it: THGamePlaySceneBoard.cpp
     void OnBuildScene();
@@ -92,6 +95,9 @@ private:
     void PlayStory(const Template& story);
     /// An empty castle after the last one, and the boss girl behind it.
     void BuildBossGirl();
+    /// Once the board is framed: a screen wide enough to show her from the start has her wait
+    /// beyond its right edge, until the view goes to her.
+    void FrameOutBossGirl();
     /// The hero arrives from the witch's story, and from the boss girl's.
     Routine FallIn();
     Routine KickIn();
@@ -123,6 +129,7 @@ private:
     Handle<LoadingScreen> _mask;
     Handle<Node> _screenWin;
     Handle<Node> _screenLose;
+    Handle<ObjectBossGirl> _bossGirl;
 
     int _levelPlaying = 0;
     /// The goal, as it is shown.

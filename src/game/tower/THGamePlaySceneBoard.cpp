@@ -45,6 +45,8 @@ void THGamePlayScene::OnBuildScene() {
     for (int index = 1; index < Count(redCastles); ++index)
         redCastles[index]->OnLock();
     FrameBoard();
+    if (_bossGirl)
+        FrameOutBossGirl();
 }
 
 void THGamePlayScene::FindPathToWin(const CastleModeConfig& level) {
@@ -148,7 +150,7 @@ void THGamePlayScene::ScrollToNextCastle() {
     if (_rescueTimeIsUp)
         return;
     _camera->Scroll(ScrollAfter(_scrolls), _scrollTime, [this] {
-        s_lockInput = _rescueTimeIsUp;
+        GiveInputBack();
         if (MainModel::IsTutorial())
             GameController::EnableTutorial(true, true);
     });

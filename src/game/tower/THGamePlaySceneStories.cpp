@@ -1,3 +1,4 @@
+#include "engine/animation/Rig.h"
 #include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
 #include "game/common/AudioManager.h"
@@ -53,11 +54,22 @@ void THGamePlayScene::PlayStory(const Template& story) {
 void THGamePlayScene::BuildBossGirl() {
     Castle& castle = AddRowCastle();
     castle.OnBuildEmpty(kFloorsBeforeTheGirl);
-    auto& girl = AssetMapObjectManager::GetMapObject(ObjectType::BossGirl, *_game)
+    _bossGirl = &AssetMapObjectManager::GetMapObject(ObjectType::BossGirl, *_game)
                      ->Require<ObjectBossGirl>();
-    girl.StandAt(castle.AnchoredPosition().x + _castleSpace);
-    girl.InitUi(TowerModel::GetSkinBossGirlInCutScene());
+    _bossGirl->StandAt(castle.AnchoredPosition().x + _castleSpace);
+    _bossGirl->InitUi(TowerModel::GetSkinBossGirlInCutScene());
     _scrollDistance = _castleSpace;
+}
+
+void THGamePlayScene::FrameOutBossGirl() {
+    // Room for her staff's sway, in the board's units.
+    constexpr float margin = 60;
+    Node& girl = _bossGirl->Self();
+    const Rect shown = girl.ToWorld().Bounds(_bossGirl->Figure().Bounds());
+    const float inSight =
+        _game->ToWorld().Inverse().Direction({Camera::View().max.x - shown.min.x, 0}).x;
+    if (inSight > -margin)
+        _bossGirl->StandAt(girl.AnchoredPosition().x + inSight + margin);
 }
 
 Routine THGamePlayScene::FallIn() {

@@ -62,7 +62,7 @@ void THGamePlayScene::TutorialSwordRewardedOnclick() {
 
 void THGamePlayScene::ShowUpgradePointChar() {
     _hasSword = true;
-    _upgradePoint->MoveToTarget(_swordButton->Sword());
+    _upgradePoint->MoveToTarget(_swordButton->Sword(), [this] { GiveInputBack(); });
     _swordButton->Withdraw();
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Flags.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/storage/Profile.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace vex::EventLog {
 namespace {
@@ -13,15 +13,20 @@ namespace {
 bool dropEvents = false;
 VEX_FLAG("events.drop", dropEvents);
 
-bool Write(const std::string& path, const std::string& line) {
+/// Why the line could not be written; empty when it was.
+std::string Write(const std::string& path, const std::string& line) {
     std::error_code fault;
     if (std::filesystem::file_size(path, fault) >= kMaxBytes && !fault) {
         std::filesystem::rename(path, Profile::PathOf("events.old.jsonl"), fault);
         if (fault)
-            return false;
+            return fmt::format("cannot use {}: {}", path, fault.message());
     }
-    std::ofstream file(path, std::ios::app);
-    return static_cast<bool>(file << line << std::endl);
+    try {
+        RegularFile::Append(path, line + "\n");
+    } catch (const std::runtime_error& failure) {
+        return failure.what();
+    }
+    return "";
 }
 
 } // namespace
@@ -35,9 +40,10 @@ void Append(const char* service, const std::string& name, const EventParameters&
 
     const std::string path = Profile::PathOf("events.jsonl");
     static bool failing = false;
-    const bool failedBefore = std::exchange(failing, !path.empty() && !Write(path, entry.Dump()));
-    if (failing && !failedBefore)
-        Log::Warning("Cannot write {}: events are being dropped", path);
+    const std::string fault = path.empty() ? "" : Write(path, entry.Dump());
+    if (!fault.empty() && !failing)
+        Log::Warning("{}, so events are being dropped", fault);
+    failing = !fault.empty();
 }
 
 } // namespace vex::EventLog

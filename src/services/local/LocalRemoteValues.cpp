@@ -17,6 +17,8 @@ using Values = RemoteValuesService::Values;
 constexpr char kShippedFile[] = "config/remote-values.json";
 constexpr char kProfileFile[] = "remote-config.json";
 constexpr char kLastAnswerKey[] = "service-remote-values";
+/// A flat object of a few hundred values is far smaller.
+constexpr std::uint64_t kMaxAnswerBytes = 1 << 20;
 
 bool failFetch = false;
 float timeoutSeconds = 5;
@@ -75,13 +77,15 @@ private:
     static Routine Download(Callback done) {
         const auto request = WebRequest::Get(Settings::Current().remoteValuesUrl);
         request->timeout = timeoutSeconds;
+        request->maxBytes = kMaxAnswerBytes;
         request->Send();
         do
             co_await NextFrame();
         while (!request->IsDone());
 
         if (request->Result() != RequestResult::Success) {
-            Log::Warning("Fetching the remote values failed: {}", request->Error());
+            Log::Warning("Fetching the remote values failed ({}); the last good ones stay",
+                         request->Error());
         } else if (ParseValues(request->Body(), "the server")) {
             Store::SetString(kLastAnswerKey, request->Body());
             Store::Flush();

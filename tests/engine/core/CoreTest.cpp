@@ -65,6 +65,25 @@ TEST(Numbers, OnlyAWholeTextParses) {
     EXPECT_THAT(Split("", ','), ElementsAre(""));
 }
 
+TEST(Texts, AreQuotedShortWithWhatDoesNotPrintEscaped) {
+    const struct {
+        std::string text;
+        const char* quoted;
+    } cases[] = {
+        {"Zoë 7", R"("Zoë 7")"},
+        {R"(a"b\c)", R"("a\"b\\c")"},
+        {std::string("\0\x01\n\x7f", 4), R"("\x00\x01\x0a\x7f")"},
+        {"\xff\xc3", R"("\xff\xc3")"},                         // no UTF-8, or cut short
+        {"\xc0\xaf\xed\xa0\x80", R"("\xc0\xaf\xed\xa0\x80")"}, // overlong, a surrogate
+        {"\xc2\x85\xf0\x9f\x8e\xba", R"("\xc2\x85🎺")"},        // a control of the second block
+        {std::string(85, 'x') + "é", R"("xxxxx" and 82 bytes more)"},
+    };
+    for (const auto& [text, quoted] : cases)
+        EXPECT_EQ(Quoted(text, 5), quoted) << quoted;
+    EXPECT_EQ(Quoted(std::string(1 << 20, '7')).size(),
+              82 + std::string(" and 1048496 bytes more").size());
+}
+
 TEST(Chance, RangesHoldAndEffectsLeaveTheGameAlone) {
     Random::Seed(5);
     const std::uint64_t first = Random::Game().Bits();

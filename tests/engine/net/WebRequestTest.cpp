@@ -56,6 +56,16 @@ TEST_F(WebRequestTest, TellsFailuresApart) {
     EXPECT_EQ(Fetch("http://[")->Error(), "Malformed URL");
 }
 
+TEST_F(WebRequestTest, StopsAtItsMostBytes) {
+    const auto request = WebRequest::Get("file:///dev/zero");
+    request->maxBytes = 1000;
+    request->Send();
+    PollUntil([&] { return request->IsDone(); });
+    EXPECT_EQ(request->Result(), RequestResult::DataProcessingError);
+    EXPECT_EQ(request->Error(), "Response body too large");
+    EXPECT_LE(request->Body().size(), 1000u);
+}
+
 TEST_F(WebRequestTest, ShowsProgressAndCompletesOnceInTheFrameAfterAnAbort) {
     const LoopbackServer server({LoopbackServer::Stall("12345678", 2)});
     const auto request = WebRequest::Get(server.Url());

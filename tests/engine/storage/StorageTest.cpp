@@ -1,15 +1,22 @@
+#include "engine/core/Log.h"
 #include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Store.h"
+#include "services/local/EventLog.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
+#include <filesystem>
+#include <future>
 
 namespace vex {
 namespace {
@@ -59,13 +66,36 @@ TEST_F(StorageTest, SetsEachDamagedSaveAside) {
         Open();
         const std::string aside = "save.sqlite.damaged-" + std::to_string(++number);
         ExpectErrors({aside});
+        EXPECT_EQ(Store::SetAsidePath(), _folder.PathOf(aside));
         EXPECT_EQ(Profile::ReadFile(aside), content);
         EXPECT_FALSE(Store::HasKey("bulk"));
     }
 }
 
+TEST_F(StorageTest, ReadsASaveThatAnotherProgramWroteInUtf16) {
+    sqlite3* database = nullptr;
+    sqlite3_open(_folder.PathOf("save.sqlite").c_str(), &database);
+    sqlite3_exec(database,
+                 "PRAGMA encoding = 'UTF-16le'; CREATE TABLE store(key TEXT PRIMARY KEY, value);"
+                 "INSERT INTO store VALUES('name', 'Zoë'), ('gold', 7)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+
+    Open();
+    EXPECT_EQ(Store::GetString("name"), "Zoë");
+    EXPECT_EQ(Store::GetInt("gold"), 7);
+    EXPECT_EQ(Store::SetAsidePath(), "");
+    Store::SetString("name", "Ada");
+    EXPECT_TRUE(Store::Flush());
+    Open();
+    EXPECT_EQ(Store::GetString("name"), "Ada");
+}
+
 TEST_F(StorageTest, AFlushOnAFullDiskIsMadeUpForByTheNext) {
     Open();
+    std::vector<std::string> told;
+    const Subscription watch =
+        Store::onFlushed.Subscribe([&](auto& reason) { told.push_back(reason); });
     Store::SetString("bulk", std::string(500'000, 'x'));
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -78,6 +108,9 @@ TEST_F(StorageTest, AFlushOnAFullDiskIsMadeUpForByTheNext) {
     ExpectErrors({"could not be saved"});
 
     EXPECT_TRUE(Store::Flush());
+    EXPECT_TRUE(Store::Flush()) << "with nothing to write";
+    EXPECT_THAT(told, testing::ElementsAre(
+                          testing::AnyOf("the disk is full", "the disk could not be written"), ""));
     Open();
     EXPECT_EQ(Store::GetString("bulk").size(), 500'000u);
 }
@@ -97,6 +130,35 @@ TEST_F(StorageTest, AKillLeavesTheSaveWhollyOldOrWhollyNew) {
         for (int key = 1; key < keys; ++key)
             ASSERT_EQ(Store::GetInt(std::to_string(key)), Store::GetInt("0"));
         Profile::Close();
+    }
+}
+
+TEST_F(StorageTest, NeverWaitsOnAPipeInThePlaceOfAFile) {
+    const struct {
+        const char* file;
+        std::function<void()> use;
+    } cases[] = {
+        {"settings.json", [this] { Open(); }},
+        {"remote-config.json",
+         [] { EXPECT_EQ(Profile::ReadFile("remote-config.json"), std::nullopt); }},
+        {"events.jsonl", [] { EventLog::Append("test", "tap", {}); }},
+        {"vexmarch.log", [] { Log::OpenFile(Profile::PathOf("vexmarch.log")); }},
+    };
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const auto& use : cases) {
+        Open();
+        const std::string pipe = _folder.PathOf(use.file);
+        mkfifo(pipe.c_str(), 0600);
+        const std::string log = LogOf([&] {
+            auto done = std::async(std::launch::async, use.use);
+            if (done.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
+                ADD_FAILURE() << "waits on " << use.file;
+                close(open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+            }
+            done.get();
+        });
+        EXPECT_THAT(log, HasSubstr(pipe + " is not a regular file")) << use.file;
+        std::filesystem::remove(pipe);
     }
 }
 

@@ -334,11 +334,7 @@ TEST_F(Ads, OnlyAFailedReviewOpensTheStorePage) {
 
 TEST_F(Ads, APushIsLoggedButNeverItsToken) {
     Flags::Set("push.messageFrom", "herald");
-    Log::SetConsoleLevel(Log::Level::Info);
-    testing::internal::CaptureStderr();
-    Start();
-    const std::string log = testing::internal::GetCapturedStderr();
-    Log::SetConsoleLevel(Log::Level::Error);
+    const std::string log = LogOf([&] { Start(); });
     EXPECT_THAT(log, HasSubstr("Received Registration Token: \n"));
     EXPECT_THAT(log, HasSubstr("Received a new message from: herald"));
     EXPECT_THAT(log, HasSubstr("didReceiveConversionData: "));

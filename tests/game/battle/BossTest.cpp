@@ -13,6 +13,8 @@
 #include "game/battle/unit/UnitView.h"
 #include "support/BattleTest.h"
 
+#include <set>
+
 namespace vex {
 namespace {
 
@@ -200,6 +202,40 @@ TEST_F(BossTest, TheWaveHurtsKnocksBackAndStunsThoseInItsWay) {
     EXPECT_EQ(behind.GetState(), UnitState::Stun);
     EXPECT_NEAR(behind.Position().x, x - 0.5f, 0.001f);
     EXPECT_EQ(DamageTaken(aside), 0);
+}
+
+TEST_F(BossTest, TheWaveHurtsThoseWhoWalkIntoItForTwoSeconds) {
+    Open(kPaladin);
+    Dummy({-2, 0});
+    Start();
+    ASSERT_TRUE(RunUntilSound("paladin-wave"));
+    RunSeconds(1.7f);
+    const Unit& late = Bystander({-4, 0});
+    RunSeconds(0.2f);
+    EXPECT_EQ(DamageTaken(late), Boss().Damage() * 35 / 100);
+    EXPECT_EQ(late.GetState(), UnitState::Stun);
+    RunSeconds(0.2f);
+    const Unit& later = Bystander({-4, 0.6f});
+    RunSeconds(0.2f);
+    EXPECT_EQ(DamageTaken(later), 0);
+}
+
+TEST_F(BossTest, ThorsLastAttackIsNoNormalOne) {
+    for (const auto& [boss, drawsLast] : {std::pair(kThor, false), {kPaladin, true}}) {
+        Open(boss);
+        Dummy({-2, 0});
+        Start();
+        const Rig& rig = Boss().Self().Require<UnitView>().Skeleton();
+        std::set<std::string> played;
+        RunUntil(
+            [&] {
+                played.insert(rig.Current().Name());
+                return false;
+            },
+            20);
+        EXPECT_TRUE(played.contains("attack_1")) << boss;
+        EXPECT_EQ(played.contains("attack_3"), drawsLast) << boss;
+    }
 }
 
 TEST_F(BossTest, AResumedBossStartsInPowerAndHisExplosionWarnsFirst) {

@@ -65,6 +65,37 @@ TEST_F(HelpersTest, FloatingTextsRiseAndAreGoneWithinASecond) {
     EXPECT_FALSE(text);
 }
 
+TEST_F(HelpersTest, NumbersOfAMeleeNeverCoverEachOther) {
+    // Three fighters side by side, each hit in turn, as in a thick fight.
+    const Template number = Template::Load("common/damage-text");
+    std::vector<Handle<FlyTextDamage>> shown;
+    const auto covered = [&shown] {
+        std::vector<Rect> rects;
+        for (const FlyTextDamage* each : shown)
+            if (each && each->IsPlain())
+                rects.push_back(each->DrawnRect());
+        int pairs = 0;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                pairs += rects[i].min.x < rects[j].max.x && rects[j].min.x < rects[i].max.x &&
+                         rects[i].min.y < rects[j].max.y && rects[j].min.y < rects[i].max.y;
+        return pairs;
+    };
+    for (int hit = 0; hit < 12; ++hit) {
+        const Vec2 at{0.3f * static_cast<float>(hit % 3), 0.1f * static_cast<float>(hit % 2)};
+        auto& flying = number.InstantiateAt<FlyTextDamage>(at);
+        flying.Init({1, 0.27f, 0.29f, 1}, hit % 2 ? "-1050" : "-2440");
+        shown.emplace_back(&flying);
+        RunFrames(2);
+        ASSERT_GT(flying.DrawnRect().Size().x, 0);
+        EXPECT_EQ(covered(), 0) << "after hit " << hit;
+        RunSeconds(0.05f);
+        EXPECT_EQ(covered(), 0) << "after hit " << hit;
+    }
+    RunSeconds(0.3f);
+    EXPECT_EQ(covered(), 0);
+}
+
 TEST_F(HelpersTest, AShakeHoldsItsGainForItsGameTime) {
     const Camera& camera = Spawn(R"({"Camera": {}, "CameraShake": {}})").Require<Camera>();
     CameraShake::Instance()->ShakeCamera(1.5f, 0.1f);

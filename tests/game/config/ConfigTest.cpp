@@ -114,6 +114,41 @@ TEST_F(ConfigTest, TowerOccupantsFindTheirTemplates) {
     EXPECT_FALSE(floor.slots[1].IsEnemy());
 }
 
+TEST_F(ConfigTest, AStoryMustLeaveItsHeroSomebodyToFight) {
+    constexpr char kNobody[] = "castles: there is no occupant for the hero to fight";
+    constexpr char kFoodFirst[] = R"({"castles": [{"floors": [{},
+        {"slot2": {"type": "object-food", "point": 2}, "slot3": {"type": "enemy-1"}}]}]})";
+    const struct {
+        const char* board;
+        bool scripted;
+        const char* fault;
+    } cases[] = {
+        {"{}", false, kNobody},
+        {R"({"castles": [{"floors": [{}, {}]}, {"floors": []}]})", true, kNobody},
+        {kFoodFirst, false, ""},
+        {kFoodFirst, true,
+         R"(castles: item 0: floors: item 1: slot2: "object-food" is no enemy to fight first)"},
+        {R"({"castles": [{"floors": [{}]}, {"floors": [{"slot3": {"type": "archer-1"}}]}]})", true,
+         ""},
+    };
+    for (const auto& [board, scripted, fault] : cases) {
+        CastleModeConfig story;
+        Read(Source{Json::Parse(board)}, story);
+        std::string refused;
+        try {
+            story.CheckStory(scripted);
+        } catch (const DataError& error) {
+            refused = error.what();
+        }
+        EXPECT_EQ(refused, fault) << board;
+    }
+}
+
+TEST_F(ShippedConfigTest, TheStoriesLeaveTheirHeroesAnEnemyToFightFirst) {
+    for (const char* story : {"level-config/level-cut-scene", "level-config/level-cut-scene-girl"})
+        EXPECT_NO_THROW(CastleModeConfig::LoadStory(story, true)) << story;
+}
+
 TEST_F(ShippedConfigTest, EveryMergeAboutDoublesATroop) {
     // Early on the freed slot stays empty, so the merge alone must pay.
     constexpr int kLastEarlyLevel = 4;

@@ -1,5 +1,6 @@
 #include "support/CampTest.h"
 
+#include "engine/animation/Rig.h"
 #include "engine/render/Image.h"
 #include "game/common/UnitGroup.h"
 #include "game/home/camp/SlotUnit.h"
@@ -82,6 +83,21 @@ TEST_F(BoardTest, AMergeOffersTheLevelBeforeAndThenAnnouncesTheNewOne) {
     Drag(0, 1);
     EXPECT_THAT(opened, ElementsAre(std::pair(PopupType::FlashTroop, Troop("Archer-4")),
                                     std::pair(PopupType::UnlockUnit, Troop("Archer-5"))));
+}
+
+TEST_F(BoardTest, EveryTroopStaysWithinItsOwnTile) {
+    // The largest figures and the fullest squads of a late board, on every row.
+    Start("IronGuard-9,ThunderBeast-5,IronTitan-5,Orc-8,Cyclops-6,Angel-6,Witch-6,Gandalf-7,"
+          "ThunderBeast-5,Viking-6,IronTitan-5,Cyclops-6,Orc-8,Ninja-7,Shotgun-7");
+    RunSeconds(1);
+    for (int index = 0; index < 15; ++index) {
+        const Rect tile = Slot(index).WorldRect();
+        for (const Rig* figure : Slot(index).At("stand").GetAllInChildren<Rig>()) {
+            const Rect drawn = figure->Self().ToWorld().Bounds(const_cast<Rig*>(figure)->Bounds());
+            EXPECT_TRUE(tile.Contains(drawn.min) && tile.Contains(drawn.max))
+                << index << " " << figure->Self().Path();
+        }
+    }
 }
 
 TEST_F(BoardTest, OnlyTheFirstPartnerIsMarkedAndASecondFingerChangesNothing) {

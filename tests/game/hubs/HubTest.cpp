@@ -184,6 +184,26 @@ TEST_F(HubTest, SkippingABonusLevelChangesTheSkyAndUnlocksQuietly) {
     EXPECT_EQ(M::GetLevelBonusNext(), -1);
 }
 
+TEST_F(HubTest, SkippingALevelPlayedAgainLeadsToTheUnlockedOneAndUnlocksNothing) {
+    M::levelConfig.levels = {{}, {.levelType = "bonus"}, {}, {}, {}};
+    struct Case {
+        int playing, unlocked, next, unlocks, sky;
+    };
+    // A bonus level changes the sky, also when it is played again.
+    for (const Case& skip : {Case{0, 3, 3, 0, 0}, {1, 3, 3, 0, 1}, {3, 3, 4, 1, 0}}) {
+        M::levelPlaying = skip.playing;
+        M::levelTH = skip.unlocked;
+        M::backgroundIndex = 0;
+        int unlocks = 0;
+        const Subscription unlock = GameController::onUnlockNewLevel.Subscribe([&] { ++unlocks; });
+        GameController::SkipLevel();
+        EXPECT_EQ(M::levelPlaying, skip.next) << skip.playing << " of " << skip.unlocked;
+        EXPECT_EQ(M::levelTH, skip.next) << skip.playing << " of " << skip.unlocked;
+        EXPECT_EQ(unlocks, skip.unlocks) << skip.playing << " of " << skip.unlocked;
+        EXPECT_EQ(M::backgroundIndex, skip.sky) << skip.playing << " of " << skip.unlocked;
+    }
+}
+
 TEST_F(HubTest, OnlyTheHomeHubSavesAtAPopup) {
     GameController::OpenPopup(Pause);
     GameController::ClosePopup(Pause);

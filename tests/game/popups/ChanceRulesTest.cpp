@@ -188,6 +188,17 @@ TEST_F(ChanceRulesTest, PacksTellTheirPriceOddsAndPity) {
     }
 }
 
+TEST_F(ChanceRulesTest, NoPriceTableMakesAPackFree) {
+    ListPricePackConfig& prices = MainModel::listPricePackConfig;
+    MainModel::nTimeOpenPackBronze = MainModel::nTimeOpenPackSilver = 1;
+    using Rows = std::vector<PackPrice>;
+    for (const Rows& rows : {Rows{}, Rows{{2, 0}}, Rows{{1, 300}, {2, -50}}, Rows{{1, 0}}}) {
+        prices.bronzePackConfigs = prices.silverPackConfigs = rows;
+        EXPECT_EQ(PackRules::CampPrice(COMMON), 2000) << rows.size();
+        EXPECT_EQ(PackRules::CampPrice(RARE), 5000) << rows.size();
+    }
+}
+
 TEST_F(ChanceRulesTest, APackRefusesToSellWhileLockedOrTooDear) {
     auto& pack = Template::Load("recruit/quick-pack").Instantiate().Require<RecruitPack>();
     const int price = pack.Price();

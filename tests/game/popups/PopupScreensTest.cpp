@@ -150,5 +150,35 @@ TEST_F(PopupScreensTest, AChestsCloseButtonSitsBesideItsRibbonOnEveryScreen) {
     }
 }
 
+TEST_F(PopupScreensTest, TheHeroChoiceWrapsItsCardsForAnyNumberOfHeroes) {
+    for (const int count : {1, 2, 4, 5, 8}) {
+        SCOPED_TRACE(std::to_string(count) + " heroes");
+        MainModel::heroUnlocked = {};
+        for (int i = 0; i < count; ++i)
+            MainModel::heroUnlocked[ToString(MainModel::heroConfig.heroConfigs.at(i).heroClass)] =
+                1;
+        Node& popup = Open(PopupType::ChooseHero);
+        RunSeconds(0.7f);
+        const Rect panel = popup.At("content").WorldRect();
+        const Node& heroes = popup.At("heroes");
+        const Rect box = heroes.WorldRect();
+        float covered = 0;
+        ASSERT_EQ(std::ssize(heroes.Children()), count);
+        for (const Node* card : heroes.Children()) {
+            const Rect drawn = card->WorldRect();
+            EXPECT_TRUE(box.Contains(drawn.min) && box.Contains(drawn.max)) << card->name;
+            covered += drawn.Size().x * drawn.Size().y;
+        }
+        // The box holds the cards with a margin, not a field of parchment.
+        EXPECT_GT(covered / (box.Size().x * box.Size().y), 0.45f);
+        const Rect confirm = popup.At("btn-confirm").WorldRect();
+        EXPECT_TRUE(panel.Contains(box.min) && panel.Contains(box.max));
+        EXPECT_TRUE(panel.Contains(confirm.min) && panel.Contains(confirm.max));
+        EXPECT_LT(confirm.max.y, box.min.y);
+        MainController::ClosePopup(PopupType::ChooseHero);
+        RunSeconds(0.5f);
+    }
+}
+
 } // namespace
 } // namespace vex

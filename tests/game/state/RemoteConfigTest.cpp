@@ -1,6 +1,7 @@
 #include "game/state/RemoteConfig.h"
 
 #include "engine/core/Flags.h"
+#include "engine/core/Text.h"
 #include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Store.h"
@@ -8,6 +9,9 @@
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
+
+#include <fmt/core.h>
+#include <zlib.h>
 
 #include <thread>
 
@@ -112,6 +116,24 @@ TEST_F(RemoteValues, HugeNumbersStopAtTheEndsOfSmallFields) {
     EXPECT_EQ(remote.ratePowerUpdate, std::numeric_limits<int>::min());
 }
 
+TEST_F(RemoteValues, AHugeOrDamagedValueIsQuotedShortAndPrintable) {
+    const std::string bad = R"(\u0001)" + std::string(1 << 20, '7');
+    const struct {
+        std::string values;
+        const char* shows;
+    } cases[] = {
+        {R"({"LEVEL_SHOW_IDLE_REWARD": ")" + bad + R"("})", R"("\x01777)"},
+        {R"({"LEVEL_TEST_LIST": "5", "LEVEL_TEST_5": ")" + bad + R"("})", R"("level-\x01777)"},
+        {R"({"LEVEL_SHOW_IDLE_REWARD": ")" + bad, "777\" and 10485"},
+    };
+    for (const auto& [values, shows] : cases) {
+        const std::string log = LogOf([&] { Run(values); });
+        EXPECT_THAT(log, HasSubstr(shows));
+        for (const std::string& line : Split(log, '\n'))
+            EXPECT_LT(line.size(), 300u);
+    }
+}
+
 TEST_F(RemoteValues, TheServersLastGoodAnswerOutlastsItsFailures) {
     using Server = LoopbackServer;
     const Server server({Server::Answer(R"({"N_INTER_TO_TIRED": 8})"),
@@ -125,6 +147,34 @@ TEST_F(RemoteValues, TheServersLastGoodAnswerOutlastsItsFailures) {
         EXPECT_EQ(remote.nInterToTired, 8) << "run " << run;
     }
     EXPECT_GE(server.RequestCount(), 4);
+}
+
+TEST_F(RemoteValues, AnAnswerOverAMebibyteIsRefusedAndTheLastGoodOneStays) {
+    // Valid values, padded to one byte more than a mebibyte.
+    std::string big = R"({"N_INTER_TO_TIRED": 1, "pad": ")";
+    big += std::string((1 << 20) + 1 - big.size() - 2, 'x') + R"("})";
+    std::string squeezed(compressBound(big.size()), '\0');
+    uLongf size = squeezed.size();
+    compress(reinterpret_cast<Bytef*>(squeezed.data()), &size,
+             reinterpret_cast<const Bytef*>(big.data()), big.size());
+    squeezed.resize(size);
+
+    using Server = LoopbackServer;
+    const Server server({
+        Server::Answer(R"({"N_INTER_TO_TIRED": 8})"),
+        {"HTTP/1.1 200 -\r\nConnection: close\r\n\r\n" + big},
+        {fmt::format("HTTP/1.1 200 -\r\nContent-Encoding: deflate\r\nContent-Length: {}\r\n\r\n{}",
+                     squeezed.size(), squeezed)},
+    });
+    Settings::Current().remoteValuesUrl = server.Url();
+    const std::string log = LogOf([&] {
+        for (int run = 1; run <= 3; ++run) {
+            Run();
+            EXPECT_EQ(remote.nInterToTired, 8) << "run " << run;
+        }
+    });
+    EXPECT_THAT(log, HasSubstr("remote values failed (Response body too large)"));
+    EXPECT_EQ(server.RequestCount(), 3);
 }
 
 TEST(FeatureUnlocks, AreOrderedByAnExchangeSortWithoutNegativeLevels) {

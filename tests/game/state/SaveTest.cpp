@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/Store.h"
 #include "game/state/MissionManager.h"
+#include "game/state/SaveTrouble.h"
 #include "game/state/save/DateExtensions.h"
 #include "game/state/save/KeyValueStoreExtension.h"
 #include "support/GameTest.h"
@@ -16,6 +17,7 @@ namespace {
 
 using M = MainModel;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using SaveTest = GameTest;
 
 template <class T>
@@ -39,6 +41,32 @@ TEST(SaveTextTest, RefusesWhatNoWriterMakes) {
         EXPECT_THROW(Rewritten<Counts>(text), DataError) << text;
     for (const char* text : {"5", "x|", "5|Orc"})
         EXPECT_THROW(Rewritten<ArmiesByLevel>(text), DataError) << text;
+}
+
+TEST(SaveTroubleTest, TellsAsSavingFailsAgainAfterAWhileAndNothingOnceItWorks) {
+    constexpr double later = SaveTrouble::kRepeatSeconds;
+    const std::string full = "Your progress can't be saved: the disk is full.";
+    const struct {
+        const char* reason;
+        double now;
+        std::optional<std::string> told;
+    } flushes[] = {
+        {"", 0, {}},
+        {"the disk is full", 10, full},
+        {"the disk is full", 10 + later - 1, {}},
+        {"the save file is read-only", 10 + later - 1, {}},
+        {"the disk is full", 10 + later, full},
+        {"", 11 + later, {}},
+        {"the disk is full", 12 + later, full},
+    };
+    SaveTrouble trouble;
+    for (const auto& flush : flushes)
+        EXPECT_EQ(trouble.AfterFlush(flush.reason, flush.now), flush.told) << flush.now;
+
+    EXPECT_EQ(SaveTrouble::AfterLoad(""), std::nullopt);
+    EXPECT_EQ(SaveTrouble::AfterLoad("/home/ada/vexmarch/save.sqlite.damaged-2"),
+              "Your save was damaged. It is kept beside the new one as save.sqlite.damaged-2, and "
+              "a new game begins.");
 }
 
 TEST_F(SaveTest, OnlyTheFirstDayOfAMonthFollowsTheDateGiven) {
@@ -231,6 +259,10 @@ TEST_F(SaveTest, ANewDayResetsTheDaysItemsButNotTheWeeks) {
     EXPECT_EQ(M::timeRemainSaleOffDiamond, 720 * 60);
     EXPECT_EQ(MissionManager::missionDailyStats.Get("merge"), 0);
     EXPECT_EQ(MissionManager::missionWeeklyStats.Get("merge"), 4);
+
+    M::SaveGame();
+    RestartAt("2030-03-13T08:00:00");
+    EXPECT_FALSE(M::listItemOffer) << "yesterday's offers came back";
 }
 
 TEST_F(SaveTest, TellsNewDaysAndWeeksAcrossMonths) {
@@ -307,6 +339,22 @@ TEST_F(SaveTest, AnUnreadableValueCostsOnlyItself) {
     }
 }
 
+TEST_F(SaveTest, AHugeOrDamagedValueIsQuotedShortAndPrintable) {
+    const std::string bad = "\x01\xff" + std::string(1 << 20, '7');
+    for (const char* key :
+         {"units-unlocked", "camp", "barrack", "time-remain-spins", "key-count", "player-power"}) {
+        Store::SetString(key, bad);
+        Restart();
+        const std::vector<std::string> errors = Log::TakeErrors();
+        EXPECT_FALSE(errors.empty()) << key;
+        for (const std::string& error : errors) {
+            EXPECT_LT(error.size(), 300u) << key;
+            EXPECT_THAT(error, HasSubstr(R"("\x01\xff777)")) << key;
+        }
+        M::SaveGame();
+    }
+}
+
 TEST_F(SaveTest, UnknownTroopsAreLeftOut) {
     Store::SetString("camp", "Orge-2,Dragon-1,Null-1,Archer-15");
     Store::SetString("barrack", "Archer-1,Elf-2,Null,Orc-1");
@@ -321,6 +369,7 @@ TEST_F(SaveTest, UnknownTroopsAreLeftOut) {
 }
 
 TEST_F(SaveTest, OneBadOfferDropsThemAll) {
+    Store::SetInt("last-day-access", DateTime::Now().Day());
     Store::SetInt("last-day-open-shop-offer", DateTime::Now().DayOfYear());
     for (const std::string bad : {"2-Orc", "x-Orc-1", "2-Dragon-1"}) {
         Store::SetString("list-item-offer", "1-Archer-1," + bad);

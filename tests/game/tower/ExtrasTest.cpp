@@ -1,6 +1,10 @@
 #include "engine/animation/Rig.h"
+#include "engine/core/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Reach.h"
 #include "game/config/tower/LevelExtras.h"
 #include "game/config/tower/SkinConfig.h"
 #include "game/hubs/GameController.h"
@@ -10,6 +14,7 @@
 #include "game/tower/cutscenes/CutSceneController.h"
 #include "game/tower/cutscenes/ObjectBossGirl.h"
 #include "game/tower/duel/TapBattleController.h"
+#include "support/TempFolder.h"
 
 namespace vex {
 namespace {
@@ -96,6 +101,44 @@ TEST_F(TowerExtras, LeavingTheGirlsFightCountsAsHavingSeenIt) {
     RunFrames(2);
     EXPECT_FALSE(CutSceneController::isAttackLevelCutScene);
     EXPECT_TRUE(MainModel::IsCutSceneBossGirl());
+}
+
+TEST_F(TowerExtras, AGirlsStoryWithNobodyToFightIsPassedOverForTheLevel) {
+    constexpr char kBoard[] = "levels/level-config/level-cut-scene-girl.json";
+    const std::string shipped = Assets::PathOf(kBoard);
+    const TempFolder folder;
+    Assets::Redirect(kBoard, folder.Write("girl.json", R"({"castles": [{"floors": [{}]}]})"));
+    MainModel::useCutSceneBossGirl = MainModel::isPlayLevelBossGirl = true;
+    MainModel::levelTH = MainModel::levelPlaying = 18;
+    World::LoadScene("HeroTowerMode");
+    RunFrames(2);
+    Assets::Redirect(kBoard, shipped);
+    ExpectErrors(
+        {"level-cut-scene-girl.json: castles: there is no occupant for the hero to fight"});
+    RunUntil([] { return World::Find<THGamePlayScene>() && !Hero().LockInput(); });
+    EXPECT_THAT(Reach::Texts(), testing::Contains(testing::StartsWith("Level 18 - ")));
+    EXPECT_TRUE(MainModel::IsCutSceneBossGirl());
+}
+
+TEST_F(TowerExtras, TheBossGirlStaysOutOfSightUntilTheViewGoesToHer) {
+    MainModel::useCutSceneBossGirl = true;
+    for (const Vec2& screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2560, 1080}}) {
+        SCOPED_TRACE(screen.x);
+        Screen::SetSize(screen);
+        MainModel::levelTH = MainModel::levelPlaying = 17;
+        World::LoadScene("HeroTowerMode");
+        RunFrames(2);
+        const auto shown = [] {
+            ObjectBossGirl& girl = *World::Find<ObjectBossGirl>();
+            return girl.Self().ToWorld().Bounds(girl.Figure().Bounds());
+        };
+        for (int frame = 0; frame < 30; ++frame, RunFrames())
+            ASSERT_GT(shown().min.x, Camera::View().max.x) << frame;
+        RunUntil([&] {
+            const Rect girl = shown();
+            return Camera::View().Contains(girl.min) && Camera::View().Contains(girl.max);
+        });
+    }
 }
 
 TEST_F(TowerExtras, TheSolverTakesTheLowestFloorThatItSurvives) {

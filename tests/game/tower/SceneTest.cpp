@@ -121,6 +121,22 @@ TEST_F(TowerScene, TheCountdownLosesTheLevel) {
     EXPECT_EQ(_losses, 1);
 }
 
+TEST_F(TowerScene, ASwordThatLandsAfterTheTimeIsUpLeavesTheHeroStill) {
+    StartLevel(R"({"goal": "Save ally", "player": {"point": 9}, "rescueAlly": {"time": 3},
+        "castles": [{"floors": [{"slot3": {"type": "ally"}}]}]})");
+    RunSeconds(1);
+    // What the ad's reward does; the flight takes 2.9 s and ends while the ally burns.
+    GameController::ShowUpgradePointChar();
+    RunSeconds(3);
+    EXPECT_EQ(Hero().Health(), 18);
+    EXPECT_EQ(_losses, 0);
+    EXPECT_TRUE(Hero().LockInput());
+    Drop(0);
+    RunSeconds(3);
+    EXPECT_EQ(_wins, 0);
+    EXPECT_EQ(_losses, 1);
+}
+
 TEST_F(TowerScene, AFinishedCountdownNeverRunsOut) {
     StartLevel(kTimedRescue);
     RunSeconds(1);

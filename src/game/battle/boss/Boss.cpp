@@ -70,7 +70,9 @@ void Boss::Attack() {
 std::string Boss::AnimationOf(BossCycle::Blow blow) const {
     if (blow == BossCycle::Blow::Ultimate)
         return GameConstant::ANIM_UNIT_SKILL;
-    return blow == BossCycle::Blow::Strong ? _animStrongAttack : Random::Pick(_attackNames);
+    if (blow == BossCycle::Blow::Strong)
+        return _animStrongAttack;
+    return _attackNames.at(Random::Range(0, NormalAttackCount()));
 }
 
 void Boss::HandleAnimationEvent(const TrackEntry&, const std::string& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Numbers.h"
 #include "engine/scene/Template.h"
 #include "game/battle/boss/BossCycle.h"
 #include "game/battle/unit/Unit.h"
@@ -28,6 +29,8 @@ protected:
     bool IsWounded() const override;
     /// As hard as an ultimate, give or take `extra`.
     void ShakeCamera(float extra = 0) const;
+    /// A normal attack is one of the first so many attack names.
+    virtual int NormalAttackCount() const { return Count(_attackNames); }
 
 private:
     void OnCreated() override;

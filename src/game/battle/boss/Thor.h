@@ -15,6 +15,8 @@ public:
 
 private:
     void StrongAttack() override { ThrowHammer(); }
+    /// All but his last attack name.
+    int NormalAttackCount() const override { return std::max(Count(_attackNames) - 1, 1); }
     void Ultimate() override { SuperAttackThunder(); }
 
     void ThrowHammer();

@@ -29,12 +29,13 @@ constexpr Vec2 kNumberLift{0, 1.7f};
 constexpr std::array<Vec2, 3> kNumberDrifts{{{0, 0.2f}, {-0.55f, -0.2f}, {0.55f, -0.45f}}};
 constexpr float kDriftSeconds = 0.25f;
 /// The size of numbers in the fullest battles, against that in a skirmish.
-constexpr float kCrowdedNumbers = 0.52f;
+constexpr float kCrowdedNumbers = 0.65f;
 
 Color DamageColor(Team team, bool heavy) {
     if (team == Team::Bot)
         return heavy ? kRed : Color{1, 0.2745f, 0.2941f, 1};
-    return heavy ? Color{1, 0, 1, 1} : Color{0.4314f, 0.5882f, 1, 1};
+    // The side's own blue: a paler one is lost on snow.
+    return heavy ? Color{1, 0, 1, 1} : Color{0.239f, 0.545f, 1, 1};
 }
 
 } // namespace

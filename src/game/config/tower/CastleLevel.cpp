@@ -22,8 +22,16 @@ void RequireCondition::Describe(Fields& fields) {
     fields("diamond", diamond);
 }
 
+namespace {
+
+std::string PathOf(std::string_view name) {
+    return "levels/" + std::string(name) + ".json";
+}
+
+} // namespace
+
 CastleModeConfig CastleModeConfig::Load(std::string_view name) {
-    const std::string path = "levels/" + std::string(name) + ".json";
+    const std::string path = PathOf(name);
     const Json json = Assets::LoadJson(path);
     CastleModeConfig level;
     try {
@@ -32,6 +40,34 @@ CastleModeConfig CastleModeConfig::Load(std::string_view name) {
         throw fault.Within(path);
     }
     return level;
+}
+
+CastleModeConfig CastleModeConfig::LoadStory(std::string_view name, bool scripted) {
+    CastleModeConfig story = Load(name);
+    try {
+        story.CheckStory(scripted);
+    } catch (const DataError& fault) {
+        throw fault.Within(PathOf(name));
+    }
+    return story;
+}
+
+void CastleModeConfig::CheckStory(bool scripted) const {
+    for (std::size_t castle = 0; castle < castles.size(); ++castle) {
+        const std::vector<FloorConfig>& floors = castles[castle].floors;
+        for (std::size_t floor = 0; floor < floors.size(); ++floor) {
+            if (floors[floor].IsEmpty())
+                continue;
+            const int front = floors[floor].FrontSlot();
+            const SlotConfig& first = floors[floor].slots.at(front - 1);
+            if (!scripted || first.Kind() == TargetType::Enemy)
+                return;
+            throw DataError(fmt::format(R"(castles: item {}: floors: item {}: slot{}: "{}" is no )"
+                                        "enemy to fight first",
+                                        castle, floor, front, first.type));
+        }
+    }
+    throw DataError("castles: there is no occupant for the hero to fight");
 }
 
 void CastleModeConfig::Describe(Fields& fields) {

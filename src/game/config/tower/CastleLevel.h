@@ -52,7 +52,13 @@ struct CastleModeConfig {
 
     /// Reads `levels/<name>.json`, passing over unknown keys, or throws `DataError`.
     static CastleModeConfig Load(std::string_view name);
+    /// The same for the board of a story, which is also refused unless it passes `CheckStory`.
+    static CastleModeConfig LoadStory(std::string_view name, bool scripted);
     void Describe(Fields& fields);
+    /// Throws `DataError`, naming the place, when the board leaves a story's hero nobody to fight.
+    /// A `scripted` story fights the first occupant, bottom floor and front first, by itself; so
+    /// that must be an enemy.
+    void CheckStory(bool scripted) const;
 };
 
 /// The tower's levels, numbered from 0.

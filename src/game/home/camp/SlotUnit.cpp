@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
+#include "game/common/PopupManager.h"
 #include "game/common/UnitGroup.h"
 #include "game/config/UnitImageData.h"
 #include "game/home/camp/Camp.h"
@@ -12,6 +13,21 @@
 #include "game/state/MainModel.h"
 
 namespace vex {
+
+namespace {
+
+/// About as long as `home/camp/fx-merge` shows its burst and arrow.
+constexpr float kMergeBurstSeconds = 1.0f;
+/// Of the cell, on each side.
+constexpr float kSwayShare = 0.03f;
+
+/// What a merge opens (the offer of one more, a new level's card) waits until its burst is seen.
+void HoldPopupsForMergeBurst() {
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->HoldOpenings(kMergeBurstSeconds);
+}
+
+} // namespace
 
 VEX_COMPONENT(SlotUnit);
 
@@ -55,6 +71,7 @@ void SlotUnit::SetUnit(UnitGroup* newUnit) {
     if (!newUnit)
         return;
     newUnit->Self().SetParent(*_stand, Keep::Local);
+    newUnit->FitWithin(Room());
     _badge->sprite = UnitImageData::Get().LevelIcon(newUnit->level);
 }
 
@@ -71,6 +88,13 @@ const UnitGroupInfo* SlotUnit::Upgrade() {
     return _unit->Data();
 }
 
+Rect SlotUnit::Room() const {
+    // A little is kept free for the figures' breathing and swaying.
+    const Rect cell = Self().WorldRect();
+    const Vec2 margin = cell.Size() * kSwayShare;
+    return {cell.min + margin, cell.max - margin};
+}
+
 void SlotUnit::Land() {
     if (!_unit)
         return;
@@ -81,6 +105,8 @@ void SlotUnit::Land() {
 void SlotUnit::Deploy() {
     const UnitGroupInfo* standing = MainModel::campData[_index];
     const bool merge = MainModel::CanMerge(standing, Camp::s_unitGroupDeployed);
+    if (merge)
+        HoldPopupsForMergeBurst();
     MainController::SwapUnitBetweenCampAndBarrack(_index, standing, Camp::s_unitGroupDeployedIndex,
                                                   Camp::s_unitGroupDeployed);
     if (merge)
@@ -124,6 +150,7 @@ void SlotUnit::Bounce(float stretch, float seconds) {
 }
 
 void SlotUnit::CelebrateMerge() {
+    HoldPopupsForMergeBurst();
     _fxMerge.Instantiate(Self());
     Bounce(0.4f, 0.55f);
     Tween::KillAll(_badge->Self(), true);

@@ -66,6 +66,8 @@ private:
     void DisableRayCast() { isPointerTarget = false; }
     void EnableRayCast() { isPointerTarget = true; }
     void Bounce(float stretch, float seconds);
+    /// The part of the cell that its troop may cover, in world units.
+    Rect Room() const;
     void CelebrateMerge();
     /// Takes the dragged troop over from the slot before.
     void Hold(UnitGroup& dragged);

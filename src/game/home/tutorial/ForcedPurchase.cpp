@@ -13,9 +13,8 @@ bool CanAfford(std::string_view packType) {
     const ListPricePackConfig& prices = MainModel::listPricePackConfig;
     const int gold = MainModel::totalGold;
     if (packType == "COMMON")
-        return gold >= prices.NextPrice(prices.bronzePackConfigs, MainModel::nTimeOpenPackBronze);
-    return packType == "RARE" &&
-           gold >= prices.NextPrice(prices.silverPackConfigs, MainModel::nTimeOpenPackSilver);
+        return gold >= prices.BronzePrice(MainModel::nTimeOpenPackBronze);
+    return packType == "RARE" && gold >= prices.SilverPrice(MainModel::nTimeOpenPackSilver);
 }
 
 bool IsRarePackLocked() {

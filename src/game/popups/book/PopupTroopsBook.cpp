@@ -128,6 +128,8 @@ std::vector<BookCard*> PopupTroopsBook::Cards() const {
 void PopupTroopsBook::Select(BookCard& card) {
     if (_selected)
         _selected->OnDeselect();
+    if (_selected != &card)
+        EndLevelUpFlourish();
     _selected = &card;
     card.OnSelect();
     _details->Show(card);
@@ -150,7 +152,14 @@ void PopupTroopsBook::LevelupOnClick() {
         return;
     }
     Select(hero);
-    _levelUpEff.Instantiate(_details->Self());
+    EndLevelUpFlourish();
+    _levelUpFlourish = &_levelUpEff.Instantiate(_details->Self());
+}
+
+void PopupTroopsBook::EndLevelUpFlourish() {
+    if (Node* flourish = _levelUpFlourish)
+        flourish->Destroy();
+    _levelUpFlourish = nullptr;
 }
 
 } // namespace vex

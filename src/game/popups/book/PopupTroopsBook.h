@@ -36,6 +36,7 @@ private:
 
     void Select(BookCard& card);
     void LevelupOnClick();
+    void EndLevelUpFlourish();
 
     Template _unitBookInfo;
     Template _heroInfo;
@@ -50,6 +51,8 @@ private:
     /// Shown in place of the button for a hero at the top level.
     Handle<Node> _maxLevel;
     Template _levelUpEff;
+    /// The running copy of `_levelUpEff`, which belongs to the selected hero.
+    Handle<Node> _levelUpFlourish;
     /// The lesson's mask, with its hand.
     Handle<Node> _maskTutHero;
 

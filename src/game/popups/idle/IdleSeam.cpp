@@ -21,7 +21,11 @@ void IdleSeam::Step() {
 }
 
 void IdleSeam::Empty() {
-    _lastTime = DateTime::Now();
+    // Under a clock set back, what was just paid lies ahead of now, and must not be paid again
+    // once the clock is right.
+    const DateTime paidUpTo =
+        _lastTime.AddSeconds(std::min<double>(_seconds, IdleMine::kMaxSeconds));
+    _lastTime = std::max(DateTime::Now(), paidUpTo);
     _seconds = 0;
     if (_key)
         IdleMine::SetLastCollected(_key, _lastTime);

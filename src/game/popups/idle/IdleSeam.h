@@ -16,7 +16,8 @@ public:
     int Amount() const;
     /// Adds one step's yield, or all that accrued while the game was in the background.
     void Step();
-    /// Starts the clock over; a fraction that had accrued is lost.
+    /// Starts the clock over; a fraction that had accrued is lost. The clock never goes back, not
+    /// even to a clock set back.
     void Empty();
 
 private:

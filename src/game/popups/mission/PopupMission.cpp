@@ -20,6 +20,7 @@ void PopupMission::Describe(Fields& fields) {
     Popup::Describe(fields);
     fields("pages", _pages);
     fields("tabs", _tabs);
+    fields("iconSpecialOffer", _iconSpecialOffer);
     fields.Handler("TabOnClick", this, &PopupMission::TabOnClick);
 }
 
@@ -37,6 +38,7 @@ void PopupMission::CheckNotiTab() {
 
 void PopupMission::TabOnClick(int id) {
     AudioManager::Click();
+    _iconSpecialOffer->SetActive(id == 0);
     for (int i = 0; i < Count(_pages); ++i) {
         _pages[i]->SetActive(i == id);
         _tabs.at(i)->SetAlpha(i == id ? 1 : kIdleTabAlpha);

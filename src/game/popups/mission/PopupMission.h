@@ -20,6 +20,8 @@ private:
     /// The pass, then the missions.
     std::vector<Handle<Node>> _pages;
     std::vector<Handle<Image>> _tabs;
+    /// Shown with the pass only.
+    Handle<Node> _iconSpecialOffer;
 };
 
 } // namespace vex

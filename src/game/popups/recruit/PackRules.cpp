@@ -92,8 +92,7 @@ int CampPrice(PackType type) {
         return std::min(SaturatingAdd(kGoldFirstPrice, rise), kGoldTopPrice);
     }
     const ListPricePackConfig& prices = MainModel::listPricePackConfig;
-    return prices.NextPrice(type == COMMON ? prices.bronzePackConfigs : prices.silverPackConfigs,
-                            OpensOf(type));
+    return type == COMMON ? prices.BronzePrice(OpensOf(type)) : prices.SilverPrice(OpensOf(type));
 }
 
 std::string CampOddsText(PackType type) {

@@ -58,10 +58,11 @@ void BlackMarket::StoreItems() const {
     MainController::CloseShopOffer(configs);
 }
 
-/// Follows the wall clock, since an ad stops game time.
+/// Follows the wall clock, since an ad stops game time. A clock set back does not bring the game's
+/// midnight sooner.
 Routine BlackMarket::CountTimeRemain() {
     for (;;) {
-        const DateTime midnight = DateTime::Now().Date().AddDays(1);
+        const DateTime midnight = MainModel::Today().AddDays(1);
         do {
             ShowTimeRemain(midnight);
             co_await NextFrame();

@@ -72,6 +72,10 @@ int ClockModel::DailyIndex() {
     return DateTime::Now().DaysSince(firstTimeAccess);
 }
 
+DateTime ClockModel::Today() {
+    return std::max(DateTime::Now(), latestStart).Date();
+}
+
 void ClockModel::SetTimeRemainSaleOff(int seconds, bool isGold) {
     (isGold ? timeRemainSaleOffGold : timeRemainSaleOffDiamond) = seconds;
 }

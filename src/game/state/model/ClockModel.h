@@ -29,6 +29,9 @@ struct ClockModel {
 
     /// Days since the very first start, which is day 0.
     static int DailyIndex();
+    /// The date by the game's own count of days: today's, or that of the latest start when a clock
+    /// set back puts today before it.
+    static DateTime Today();
     /// Of the gold sale, or else of the diamond sale.
     static void SetTimeRemainSaleOff(int seconds, bool isGold);
     static void SetTimeRemainFreeRecruit(int seconds) { timeRemainFreeRecruit = seconds; }

@@ -24,11 +24,9 @@ int PlayerModel::GetCurrentPriceCamp(std::string_view type) {
     const bool isRising = MainModel::remoteConfigValue.isNewGachaPrice;
     const ListPricePackConfig& prices = MainModel::listPricePackConfig;
     if (type == "COMMON")
-        return isRising ? prices.NextPrice(prices.bronzePackConfigs, nTimeOpenPackBronze)
-                        : PRICE_UNIT_PACK_COMMON;
+        return isRising ? prices.BronzePrice(nTimeOpenPackBronze) : PRICE_UNIT_PACK_COMMON;
     if (type == "RARE")
-        return isRising ? prices.NextPrice(prices.silverPackConfigs, nTimeOpenPackSilver)
-                        : PRICE_UNIT_PACK_RARE;
+        return isRising ? prices.SilverPrice(nTimeOpenPackSilver) : PRICE_UNIT_PACK_RARE;
     return 0;
 }
 
@@ -87,7 +85,7 @@ void PlayerModel::SetListItemOffer(const std::vector<ItemOfferConfig>& offers) {
 }
 
 void PlayerModel::SetLastDayOpenShopOffer() {
-    lastDayOpenShopOffer = DateTime::Now().DayOfYear();
+    lastDayOpenShopOffer = ClockModel::Today().DayOfYear();
 }
 
 } // namespace vex

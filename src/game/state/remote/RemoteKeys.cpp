@@ -77,7 +77,7 @@ void ApplyTestLevels(const std::string& text) {
         const std::string file =
             GameConstant::PREFIX_FILE_LEVEL_CONFIG + RemoteValuesService::Get().GetText(key);
         if (!MainModel::battleLevelConfig.SetLevelSourceFile(*level, file))
-            Log::Warning("The remote value {} is refused: {}", key, file);
+            Log::Warning("The remote value {} is refused: {}", key, Quoted(file));
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 template <class T>
 T Expect(const std::optional<T>& value, std::string_view text, std::string_view what) {
     if (!value)
-        throw DataError(fmt::format("\"{}\" is no {}", text, what));
+        throw DataError(fmt::format("{} is no {}", Quoted(text), what));
     return *value;
 }
 
@@ -23,7 +23,7 @@ int DecodeInt(std::string_view text) {
 std::pair<std::string, std::string> SplitInTwo(std::string_view text, char separator) {
     const std::vector<std::string> parts = Split(text, separator);
     if (parts.size() < 2)
-        throw DataError(fmt::format("\"{}\" lacks a '{}'", text, separator));
+        throw DataError(fmt::format("{} lacks a '{}'", Quoted(text), separator));
     return {parts[0], parts[1]};
 }
 
@@ -67,7 +67,7 @@ void Decode(std::string_view text, Counts& counts) {
     Counts read;
     for (const auto& [name, number] : list)
         if (!read.AddIfAbsent(name, number))
-            throw DataError(fmt::format("\"{}\" occurs twice", name));
+            throw DataError(fmt::format("{} occurs twice", Quoted(name)));
     counts = std::move(read);
 }
 

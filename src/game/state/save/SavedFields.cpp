@@ -1,6 +1,7 @@
 #include "game/state/save/SavedFields.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace vex {
 
@@ -34,7 +35,7 @@ void SaveReader::operator()(std::string_view key, float& value, float fallback) 
 }
 
 void SaveReader::Report(std::string_view key, std::string_view text, std::string_view fault) {
-    Log::Error("Saved \"{}\": passing over \"{}\": {}", key, text, fault);
+    Log::Error("Saved \"{}\": passing over {}: {}", key, Quoted(text), fault);
 }
 
 std::string SaveReader::TextOf(std::string_view key, std::string_view fallback) {

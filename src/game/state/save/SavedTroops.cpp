@@ -66,7 +66,10 @@ void SavedTroops::LoadHero() {
 void SavedTroops::LoadListItemOffer() {
     MainModel::listItemOffer.reset();
     const std::vector<std::string> items = LoadItems(PLAYER_PREF_LIST_ITEM_OFFER);
-    if (items.front().empty() || MainModel::lastDayOpenShopOffer != DateTime::Now().DayOfYear())
+    // The offers last until the game's day moves on, which a clock set back does not do. A market
+    // that restocked at midnight while it was open keeps that day's offers at the next start.
+    const bool isStale = MainModel::lastDayOpenShopOffer != MainModel::Today().DayOfYear();
+    if (items.front().empty() || isStale)
         return;
     std::vector<ItemOfferConfig> offers;
     for (const std::string& item : items) {

@@ -41,9 +41,13 @@ void CutScene::OnCreated() {
     Listen(GameController::onShakeCutScene, [this] { BoardCamera::Rumble(*_game, 0.2f); });
 }
 
-void CutScene::OnStarted() {
+void CutScene::Play() {
     LoadMapCastScene();
     StartRoutine(Storm());
+}
+
+void CutScene::MarkSeen() {
+    TowerModel::UpdateShowCutScene(true);
 }
 
 void CutScene::OnLateUpdate() {
@@ -54,7 +58,7 @@ void CutScene::OnLateUpdate() {
 }
 
 void CutScene::LoadMapCastScene() {
-    for (const CastleConfig& castle : Begin("level-config/level-cut-scene").castles)
+    for (const CastleConfig& castle : Begin("level-config/level-cut-scene", true).castles)
         BuildCastleRed(castle, Count(_redCastles) + 1);
     _blueCastle->OnBuildEmpty(kHomeFloors);
     Node& witch = _witchBoss->Self();
@@ -113,7 +117,7 @@ Routine CutScene::FadeSceneOut() {
     Tween::Size(_mask, {0, 0}, 0.5f).SetEase(Ease::OutQuart);
     co_await Seconds(0.5f);
     _witchBoss->SetActive(false);
-    TowerModel::UpdateShowCutScene(true);
+    MarkSeen();
     GameController::ReplayLevel();
 }
 

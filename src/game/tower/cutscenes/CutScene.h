@@ -15,7 +15,8 @@ public:
 
 private:
     void OnCreated() override;
-    void OnStarted() override;
+    void Play() override;
+    void MarkSeen() override;
     void OnLateUpdate() override;
     void LoadMapCastScene();
     void SetPositionMain();

@@ -43,7 +43,7 @@ void CutSceneGirl::OnCreated() {
     Listen(Hub::onBloodMaskBossGirl, &CutSceneGirl::OnShowBloodMask);
 }
 
-void CutSceneGirl::OnStarted() {
+void CutSceneGirl::Play() {
     OnBuildScene();
     StartRoutine(IActionCutScene());
 }
@@ -54,7 +54,7 @@ void CutSceneGirl::QuitPlayingCutScene() {
 }
 
 void CutSceneGirl::OnBuildScene() {
-    TowerModel::UpdateLevelCutSceneConfig(Begin("level-config/level-cut-scene-girl"));
+    TowerModel::UpdateLevelCutSceneConfig(Begin("level-config/level-cut-scene-girl", false));
     for (const CastleConfig& castle : TowerModel::levelCutSceneConfig.castles)
         BuildCastleRed(castle, 0);
     ShowEnemis(false);

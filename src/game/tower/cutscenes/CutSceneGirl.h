@@ -16,7 +16,8 @@ public:
 
 private:
     void OnCreated() override;
-    void OnStarted() override;
+    void Play() override;
+    void MarkSeen() override { RecordSeen(); }
     void OnDestroyed() override { QuitPlayingCutScene(); }
     /// A fight that is left half-way counts as seen.
     static void QuitPlayingCutScene();

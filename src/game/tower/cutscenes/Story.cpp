@@ -1,9 +1,11 @@
 #include "game/tower/cutscenes/Story.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "game/common/AudioManager.h"
 #include "game/config/names/Sounds.h"
+#include "game/hubs/GameController.h"
 #include "game/state/model/TowerModel.h"
 #include "game/tower/THGamePlayScene.h"
 #include "game/tower/board/BoardCamera.h"
@@ -23,7 +25,17 @@ void Story::Describe(Fields& fields) {
     fields("castleSpace", _castleSpace);
 }
 
-CastleModeConfig Story::Begin(std::string_view levelName) {
+void Story::OnStarted() {
+    try {
+        Play();
+    } catch (const DataError& fault) {
+        Log::Error("{}", fault.what());
+        MarkSeen();
+        GameController::ReplayLevel();
+    }
+}
+
+CastleModeConfig Story::Begin(std::string_view levelName, bool scripted) {
     AudioManager::Instance().Stop(GameConstant::AUDIO_MUSIC_1);
     AudioManager::Instance().Play(GameConstant::AUDIO_CUT_SCENE_MUSIC);
     THGamePlayScene::s_player = _bluePlayer;
@@ -31,7 +43,7 @@ CastleModeConfig Story::Begin(std::string_view levelName) {
     _camera->ShowLand(TowerModel::backgroundIndex);
     Tween::Fade(_fading, 0, 1).SetEase(Ease::Linear);
 
-    CastleModeConfig level = CastleModeConfig::Load(levelName);
+    CastleModeConfig level = CastleModeConfig::LoadStory(levelName, scripted);
     TowerModel::UpdateLevelCutSceneConfig(level);
     _bluePlayer->SetInfo(level.player, level.goal);
     return level;

@@ -17,8 +17,13 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    /// Takes over the hero's role and the music, and fades in. Returns the level of that name.
-    CastleModeConfig Begin(std::string_view levelName);
+    /// Builds the board and starts the story.
+    virtual void Play() = 0;
+    /// From now on the level is played without the story.
+    virtual void MarkSeen() = 0;
+    /// Takes over the hero's role and the music, and fades in. Returns the level of that name,
+    /// or throws `DataError` when its file is no board for the story (see `CheckStory`).
+    CastleModeConfig Begin(std::string_view levelName, bool scripted);
     /// An enemy castle, so many castles to the right of the hero's.
     Castle& BuildCastleRed(const CastleConfig& config, int place);
     /// The board's x of such a place.
@@ -33,6 +38,9 @@ protected:
     std::vector<Handle<Castle>> _redCastles;
 
 private:
+    /// A story whose file is refused is passed over, and the level is played.
+    void OnStarted() final;
+
     Template _objectCastleRed;
     float _castleSpace = 800;
 };

@@ -21,15 +21,15 @@ void UpgradePoint::Describe(Fields& fields) {
     fields("posCenter", _posCenter);
 }
 
-void UpgradePoint::MoveToTarget(const Image& icon) {
+void UpgradePoint::MoveToTarget(const Image& icon, Callback landed) {
     THGamePlayScene::s_lockInput = true;
     _objectSword->sprite = icon.sprite;
     _objectSword->Self().SetPosition(icon.Position());
     _objectSword->SetActive(true);
-    StartRoutine(Fly());
+    StartRoutine(Fly(std::move(landed)));
 }
 
-Routine UpgradePoint::Fly() {
+Routine UpgradePoint::Fly(Callback landed) {
     Node& sword = _objectSword->Self();
     Tween::Scale(sword, 1.5f, 0.5f).SetDelay(0.5f).SetEase(Ease::InBack);
     Tween::Move(sword, _posCenter->Position(), 1).SetEase(Ease::InBack);
@@ -38,7 +38,7 @@ Routine UpgradePoint::Fly() {
     co_await Seconds(1);
     sword.SetActive(false);
     co_await Empower();
-    THGamePlayScene::s_lockInput = false;
+    landed();
 }
 
 Routine UpgradePoint::Empower() {

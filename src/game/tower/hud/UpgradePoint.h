@@ -12,11 +12,12 @@ class UpgradePoint : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// `icon` is the sword on the button.
-    void MoveToTarget(const Image& icon);
+    /// `icon` is the sword on the button. `landed` runs once the hero has taken it, and decides
+    /// whether the hero may be picked up again.
+    void MoveToTarget(const Image& icon, Callback landed);
 
 private:
-    Routine Fly();
+    Routine Fly(Callback landed);
     Routine Empower();
 
     Handle<Image> _objectSword;

@@ -9,12 +9,19 @@ public:
     void Describe(Fields& fields) override {
         Popup::Describe(fields);
         fields.Handler("ReplayOnClick", this, &PopupTryAgain::ReplayOnClick);
+        fields.Handler("SkipOnClick", this, &PopupTryAgain::SkipOnClick);
     }
 
 private:
     void ReplayOnClick() {
         CloseOnClick();
         GameController::ReplayLevel();
+    }
+
+    /// Free, as the skip of the level's own bar is while a challenge is the unlocked level.
+    void SkipOnClick() {
+        CloseOnClick();
+        GameController::SkipLevel();
     }
 };
 

@@ -126,17 +126,8 @@ void WinUI::Pay() {
 }
 
 void WinUI::Unlock() {
-    const bool firstWin = _levelPlaying == _levelUnlocked;
-    if (MainModel::IsLevelBonus()) {
-        MainModel::PassLevelBonus();
-        // A replay changes only the sky.
-        if (!firstWin)
-            MainModel::levelTH = _levelUnlocked;
-        return;
-    }
-    const bool challenge = MainModel::IsLevelChallenge();
-    if (firstWin)
-        GameController::UnlockNewLevelTH();
+    const bool challenge = !MainModel::IsLevelBonus() && MainModel::IsLevelChallenge();
+    GameController::PassLevelTH();
     if (challenge)
         GameController::PassLevelChallenge(_levelPlaying);
 }
