@@ -15,6 +15,10 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -Wno-array-bounds -Wno-stringop-overflow")
 # Warnings are errors in what ./check builds; a newer compiler's must not keep a player from playing.
 add_compile_options(-Wall -Wextra $<$<CONFIG:Debug>:-Werror> -Wno-restrict
                     -Wno-missing-field-initializers)
+# What the code keeps clear of, so that a slip shows at once.
+add_compile_options(-Wshadow -Wold-style-cast -Wsuggest-override -Wnon-virtual-dtor
+                    -Woverloaded-virtual -Wcast-qual -Wextra-semi -Wduplicated-cond
+                    -Wduplicated-branches -Wlogical-op -Wredundant-decls -Wmissing-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 find_program(MOLD mold)

@@ -5,6 +5,8 @@
 #include "engine/scene/World.h"
 #include "game/battle/formation/Formation.h"
 
+#include <fmt/core.h>
+
 namespace vex {
 
 namespace {
@@ -77,6 +79,12 @@ void BattleTest::Start() {
 }
 
 bool BattleTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+    const bool held = RunUntilOrTimeUp(condition, seconds);
+    EXPECT_TRUE(held) << "waited " << seconds << " s in vain";
+    return held;
+}
+
+bool BattleTest::RunUntilOrTimeUp(const std::function<bool()>& condition, float seconds) {
     for (int frame = 0; !condition(); ++frame) {
         if (static_cast<float>(frame) >= seconds * kFramesPerSecond)
             return false;
@@ -86,7 +94,7 @@ bool BattleTest::RunUntil(const std::function<bool()>& condition, float seconds)
 }
 
 std::optional<Team> BattleTest::FightToTheEnd(float seconds) {
-    if (!RunUntil([] { return Field().End(); }, seconds))
+    if (!RunUntilOrTimeUp([] { return Field().End(); }, seconds))
         return std::nullopt;
     return Field().Winner();
 }

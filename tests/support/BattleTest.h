@@ -39,8 +39,12 @@ protected:
     static int DamageTaken(const Unit& unit) { return unit.BaseHealth() - unit.GetHealth(); }
 
     static void Start();
-    /// Runs frames until the condition holds, for at most so many seconds. Tells whether it did.
-    static bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
+    /// Runs frames until the condition holds, for at most so many seconds. A time-out fails the
+    /// test; the answer lets the caller stop: `ASSERT_TRUE(RunUntil(...))`.
+    [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
+    /// The same for what may not happen: tells whether it did, and fails nothing.
+    [[nodiscard]] static bool RunUntilOrTimeUp(const std::function<bool()>& condition,
+                                               float seconds);
     /// Runs until a side is gone. Gives nobody when the time is up first.
     static std::optional<Team> FightToTheEnd(float seconds = 180);
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RunValue.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Profile.h"
@@ -13,6 +14,7 @@ namespace vex {
 
 EngineTest::EngineTest() {
     constexpr std::int64_t noon = 1'899'547'200;
+    RunValues::Restore();
     Random::Seed(1);
     WallClock::Set(noon * 1'000'000);
 }

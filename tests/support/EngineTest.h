@@ -6,7 +6,8 @@
 
 namespace vex {
 
-/// A test in an empty world, with a fixed seed and the wall clock at noon on 12 March 2030.
+/// A test in an empty world, with every run value at its first value, a fixed seed and the wall
+/// clock at noon on 12 March 2030.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();

@@ -1,5 +1,7 @@
 #include "support/EventRecorder.h"
 
+#include <fmt/core.h>
+
 namespace vex {
 
 std::vector<std::string> EventRecorder::TakeLines() {

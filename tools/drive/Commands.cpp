@@ -3,6 +3,9 @@
 #include "drive/Failure.h"
 #include "engine/core/Text.h"
 
+#include <algorithm>
+#include <map>
+
 namespace vex {
 namespace {
 

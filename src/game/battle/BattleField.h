@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "engine/scene/Component.h"
 #include "game/state/Shared.h"
 
@@ -18,7 +19,7 @@ using UnitList = std::vector<Handle<Unit>>;
 class BattleField : public Component, public BattleFieldShared {
 public:
     /// That of the loaded scene; empty once the scene is gone.
-    static inline Handle<BattleField> Instance;
+    static inline Handle<BattleField>& Instance = RunValue();
 
     Handle<Formation> playerFormation;
     /// Empty in a boss fight.

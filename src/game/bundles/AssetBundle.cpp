@@ -3,6 +3,9 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <array>
+#include <optional>
+
 namespace vex {
 namespace {
 

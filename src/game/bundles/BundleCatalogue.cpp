@@ -3,6 +3,8 @@
 #include "engine/core/Fields.h"
 #include "game/bundles/EncryptedBundleProvider.h"
 
+#include <algorithm>
+
 namespace vex {
 namespace {
 

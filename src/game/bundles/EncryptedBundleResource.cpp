@@ -1,6 +1,7 @@
 #include "game/bundles/EncryptedBundleResource.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunValue.h"
 #include "game/bundles/BundleVersionCache.h"
 #include "game/bundles/DownloadClock.h"
 #include "game/bundles/EncryptedBundleUtils.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kWaitSleepMilliseconds = 1;
 
-std::map<std::string, std::shared_ptr<AssetBundle>> bundlesCache;
+std::map<std::string, std::shared_ptr<AssetBundle>>& bundlesCache = RunValue();
 
 std::shared_ptr<AssetBundle> CachedOrLoaded(const std::string& url, std::string bytes,
                                             std::uint32_t crc) {

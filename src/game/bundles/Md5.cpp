@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include <array>
+
 namespace vex {
 
 std::string Md5(std::string_view text) {

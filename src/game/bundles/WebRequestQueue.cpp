@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/RunValue.h"
 #include "game/bundles/DownloadClock.h"
 
 #include <deque>
@@ -14,9 +15,9 @@ struct ActiveRequest {
     Subscription completion;
 };
 
-int maxRequest = WebRequestQueue::kDefaultMaxRequests;
-std::deque<std::shared_ptr<WebRequestQueueOperation>> queuedOperations;
-std::vector<ActiveRequest> activeRequests;
+int& maxRequest = RunValue(WebRequestQueue::kDefaultMaxRequests);
+std::deque<std::shared_ptr<WebRequestQueueOperation>>& queuedOperations = RunValue();
+std::vector<ActiveRequest>& activeRequests = RunValue();
 
 void Advance();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "engine/scene/Component.h"
 
 namespace vex {
@@ -20,7 +21,7 @@ private:
     void OnCreated() override { _instance = this; }
     void OnUpdate() override;
 
-    static inline Handle<CameraShake> _instance;
+    static inline Handle<CameraShake>& _instance = RunValue();
     float _shakeTimer = 0;
 };
 

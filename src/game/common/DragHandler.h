@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -12,7 +13,7 @@ class ScrollView;
 class DragHandler : public Component, public PressHandler, public HoverHandler {
 public:
     /// The item that is loose, or null.
-    static inline Handle<Node> itemBeingDragged;
+    static inline Handle<Node>& itemBeingDragged = RunValue();
     static bool IsCustomerDragged() { return itemBeingDragged != nullptr; }
 
     void Describe(Fields& fields) override;

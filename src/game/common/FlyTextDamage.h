@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "engine/scene/Component.h"
 
 namespace vex {
@@ -25,7 +26,7 @@ private:
     void MoveOff(const Rect& other);
 
     /// In creation order.
-    static inline std::vector<Handle<FlyTextDamage>> _flying;
+    static inline std::vector<Handle<FlyTextDamage>>& _flying = RunValue();
 
     Handle<Node> _textFly;
     Handle<Label> _labelText;

@@ -12,6 +12,8 @@
 #include "game/state/Shared.h"
 #include "game/state/model/ScreenModel.h"
 
+#include <algorithm>
+
 namespace vex {
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
+#include "engine/core/RunValue.h"
 #include "engine/scene/Component.h"
 #include "game/hubs/PopupData.h"
 
@@ -17,7 +18,7 @@ struct PopupStyle;
 class PopupManager : public Component {
 public:
     /// What the last popup was opened with: set before its hooks run, cleared by any closing.
-    static inline PopupData popupData;
+    static inline PopupData& popupData = RunValue();
 
     /// The current scene's manager, or null.
     static PopupManager* Instance() { return _instance; }
@@ -50,7 +51,7 @@ private:
     void FinishClosing(const PopupStyle& style);
     void OpenHeld();
 
-    static inline Handle<PopupManager> _instance;
+    static inline Handle<PopupManager>& _instance = RunValue();
 
     Handle<Node> _blockInput;
     /// What makes room for the barrack: the first two move up and the third fades.

@@ -1,12 +1,13 @@
 #include "game/common/TrackerAttack.h"
 
+#include "engine/core/RunValue.h"
 #include "game/common/RoutineHost.h"
 
 namespace vex {
 
 namespace {
 
-Callback pendingEvent;
+Callback& pendingEvent = RunValue();
 
 Routine RaiseAfter(float seconds) {
     co_await Seconds(seconds);

@@ -4,6 +4,8 @@
 #include "engine/core/Text.h"
 #include "game/config/Enums.h"
 
+#include <algorithm>
+
 namespace vex {
 namespace {
 

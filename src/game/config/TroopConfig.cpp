@@ -3,6 +3,8 @@
 #include "engine/core/Fields.h"
 #include "game/config/GameConstant.h"
 
+#include <algorithm>
+
 namespace vex {
 
 void SkinData::Describe(Fields& fields) {

@@ -11,6 +11,8 @@
 #include "game/tracking/PlayerFlowTracking.h"
 #include "game/tracking/TrackingManager.h"
 
+#include <algorithm>
+
 namespace vex {
 
 namespace {

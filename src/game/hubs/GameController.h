@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/RunValue.h"
 #include "game/hubs/PopupData.h"
 
 namespace vex {
@@ -90,9 +91,9 @@ public:
 
     // The tower.
     /// The gold picked up in the level just won.
-    static inline int s_goldEarned = 0;
-    static inline bool isPlayChallenge = false;
-    static inline ChallengeResult challengeResult = ChallengeResult::Lose;
+    static inline int& s_goldEarned = RunValue(0);
+    static inline bool& isPlayChallenge = RunValue(false);
+    static inline ChallengeResult& challengeResult = RunValue(ChallengeResult::Lose);
 
     static inline Event<> onWinGame;
     static inline Event<> onLoseGame;

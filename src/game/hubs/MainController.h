@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "game/hubs/HomeEvents.h"
 #include "game/state/rewards/ItemOfferConfig.h"
 
@@ -16,9 +17,9 @@ struct MissionConfig;
 class MainController : public HomeEvents {
 public:
     /// What waits for its popup, across scenes, until the one before it closes.
-    static inline std::deque<const UnitGroupInfo*> unitUnlockQueue;
-    static inline std::deque<LevelProgressConfigs> levelProgressConfigsQueue;
-    static inline std::deque<RewardList> listRewardConfigQueue;
+    static inline std::deque<const UnitGroupInfo*>& unitUnlockQueue = RunValue();
+    static inline std::deque<LevelProgressConfigs>& levelProgressConfigsQueue = RunValue();
+    static inline std::deque<RewardList>& listRewardConfigQueue = RunValue();
 
     /// Both save once the popup has shown or hidden itself.
     static void OpenPopup(PopupType popupType, PopupData data = {});

@@ -15,17 +15,17 @@ namespace {
 constexpr int kProgressCap = 2'000'000'000;
 
 void VisitMissionFields(const auto& field) {
-    using M = MissionManager;
-    field(PLAYER_PREF_LOGIN_INDEX, M::loginIndex, -1);
-    field(PLAYER_PREF_MISSION_LEVEL, M::missionLevel, 0);
-    field(PLAYER_PREF_MISSION_EXP, M::missionExp, 0);
-    field(PLAYER_PREF_MISSION_REWARD_FREE_RECEIVED, M::missionRewardFreeReceived, "");
-    field(PLAYER_PREF_MISSION_REWARD_GOLDEN_RECEIVED, M::missionRewardGoldenReceived, "");
-    field(PLAYER_PREF_MISSION_DAILY_STATS, M::missionDailyStats, "");
-    field(PLAYER_PREF_MISSION_WEEKLY_STATS, M::missionWeeklyStats, "");
-    field(PLAYER_PREF_MISSION_DAILY_CLAIMED, M::missionDailyClaimed, "");
-    field(PLAYER_PREF_MISSION_WEEKLY_CLAIMED, M::missionWeeklyClaimed, "");
-    field(PLAYER_PREF_MISSION_VIP_CLAIMED, M::isClaimVip, false);
+    using Missions = MissionManager;
+    field(PLAYER_PREF_LOGIN_INDEX, Missions::loginIndex, -1);
+    field(PLAYER_PREF_MISSION_LEVEL, Missions::missionLevel, 0);
+    field(PLAYER_PREF_MISSION_EXP, Missions::missionExp, 0);
+    field(PLAYER_PREF_MISSION_REWARD_FREE_RECEIVED, Missions::missionRewardFreeReceived, "");
+    field(PLAYER_PREF_MISSION_REWARD_GOLDEN_RECEIVED, Missions::missionRewardGoldenReceived, "");
+    field(PLAYER_PREF_MISSION_DAILY_STATS, Missions::missionDailyStats, "");
+    field(PLAYER_PREF_MISSION_WEEKLY_STATS, Missions::missionWeeklyStats, "");
+    field(PLAYER_PREF_MISSION_DAILY_CLAIMED, Missions::missionDailyClaimed, "");
+    field(PLAYER_PREF_MISSION_WEEKLY_CLAIMED, Missions::missionWeeklyClaimed, "");
+    field(PLAYER_PREF_MISSION_VIP_CLAIMED, Missions::isClaimVip, false);
 }
 
 bool CheckMissionComplete(const ListMissionConfig& missions, const NumberList& claimed,

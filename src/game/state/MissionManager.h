@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "game/config/Counts.h"
 #include "game/config/NumberList.h"
 
@@ -15,20 +16,20 @@ public:
     static int ExpNeeded();
 
     /// On how many days the game was started, less one.
-    static inline int loginIndex = -1;
-    static inline int missionLevel = 0;
+    static inline int& loginIndex = RunValue(-1);
+    static inline int& missionLevel = RunValue(0);
     /// Towards the next pass level.
-    static inline int missionExp = 0;
+    static inline int& missionExp = RunValue(0);
     /// The pass levels whose free reward, and whose premium reward, was taken.
-    static inline NumberList missionRewardFreeReceived;
-    static inline NumberList missionRewardGoldenReceived;
+    static inline NumberList& missionRewardFreeReceived = RunValue();
+    static inline NumberList& missionRewardGoldenReceived = RunValue();
     /// Progress by mission key.
-    static inline Counts missionDailyStats;
-    static inline Counts missionWeeklyStats;
+    static inline Counts& missionDailyStats = RunValue();
+    static inline Counts& missionWeeklyStats = RunValue();
     /// The ids of the missions claimed.
-    static inline NumberList missionDailyClaimed;
-    static inline NumberList missionWeeklyClaimed;
-    static inline bool isClaimVip = false;
+    static inline NumberList& missionDailyClaimed = RunValue();
+    static inline NumberList& missionWeeklyClaimed = RunValue();
+    static inline bool& isClaimVip = RunValue(false);
 
     /// Also starts over the missions of a day or a week that has ended.
     static void LoadData();

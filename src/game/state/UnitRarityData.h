@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "game/config/UnitClasses.h"
 
 #include <array>
@@ -26,8 +27,8 @@ public:
 private:
     static void Open(UnitClass unitClass);
 
-    static inline std::array<std::vector<UnitClass>, 4> _open;
-    static inline std::vector<UnitClass> _unlockFromOtherSources;
+    static inline std::array<std::vector<UnitClass>, 4>& _open = RunValue();
+    static inline std::vector<UnitClass>& _unlockFromOtherSources = RunValue();
 };
 
 } // namespace vex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "engine/scene/Template.h"
 #include "game/tower/solver/PathFinding.h"
 
@@ -24,9 +25,9 @@ class UpgradePoint;
 /// hearing the hub, which is how their replay and skip load the level.
 class THGamePlayScene : public Component {
 public:
-    static inline Handle<BluePlayer> s_player;
+    static inline Handle<BluePlayer>& s_player = RunValue();
     /// While set, the hero cannot be picked up. Every scripted move sets it and clears it.
-    static inline bool s_lockInput = false;
+    static inline bool& s_lockInput = RunValue(false);
 
     /// The hero's castles, from the one that it starts in; the enemy's, from the front one.
     std::vector<Handle<Castle>> blueCastles;

@@ -1,7 +1,11 @@
 #include "game/tracking/PlayerFlowTracking.h"
 
+#include "engine/core/RunValue.h"
 #include "engine/core/Text.h"
 #include "game/tracking/TrackingManager.h"
+
+#include <algorithm>
+#include <array>
 
 namespace vex::PlayerFlowTracking {
 namespace {
@@ -14,7 +18,7 @@ struct FlowRecord {
     std::vector<std::string> placements;
 };
 
-std::optional<FlowRecord> record;
+std::optional<FlowRecord>& record = RunValue();
 
 auto StrengthOf(ActionFlow action) {
     using enum ActionFlow;

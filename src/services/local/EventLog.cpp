@@ -3,6 +3,7 @@
 #include "engine/core/Flags.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
+#include "engine/core/RunValue.h"
 #include "engine/storage/Profile.h"
 
 #include <filesystem>
@@ -39,7 +40,7 @@ void Append(const char* service, const std::string& name, const EventParameters&
     onAppended.Raise(entry);
 
     const std::string path = Profile::PathOf("events.jsonl");
-    static bool failing = false;
+    static bool& failing = RunValue(false);
     const std::string fault = path.empty() ? "" : Write(path, entry.Dump());
     if (!fault.empty() && !failing)
         Log::Warning("{}, so events are being dropped", fault);

@@ -1,3 +1,4 @@
+#include "engine/core/RunValue.h"
 #include "services/AnalyticsService.h"
 #include "services/local/EventLog.h"
 
@@ -18,7 +19,7 @@ public:
 } // namespace
 
 AnalyticsService& AnalyticsService::Get() {
-    static LocalAnalytics service;
+    static LocalAnalytics& service = RunValue();
     return service;
 }
 

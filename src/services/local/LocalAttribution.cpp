@@ -1,4 +1,5 @@
 #include "engine/core/Flags.h"
+#include "engine/core/RunValue.h"
 #include "engine/scene/Singleton.h"
 #include "services/AttributionService.h"
 #include "services/local/AnswerLater.h"
@@ -44,7 +45,7 @@ public:
 } // namespace
 
 AttributionService& AttributionService::Get() {
-    static LocalAttribution service;
+    static LocalAttribution& service = RunValue();
     return service;
 }
 

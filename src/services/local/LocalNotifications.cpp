@@ -1,6 +1,9 @@
 #include "engine/core/Flags.h"
+#include "engine/core/RunValue.h"
 #include "engine/storage/Store.h"
 #include "services/NotificationService.h"
+
+#include <map>
 
 namespace vex {
 namespace {
@@ -46,7 +49,7 @@ private:
 } // namespace
 
 NotificationService& NotificationService::Get() {
-    static LocalNotifications service;
+    static LocalNotifications& service = RunValue();
     return service;
 }
 

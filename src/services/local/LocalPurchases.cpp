@@ -1,5 +1,6 @@
 #include "engine/core/Flags.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunValue.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "services/PurchaseService.h"
@@ -35,7 +36,7 @@ public:
 } // namespace
 
 PurchaseService& PurchaseService::Get() {
-    static LocalPurchases service;
+    static LocalPurchases& service = RunValue();
     return service;
 }
 

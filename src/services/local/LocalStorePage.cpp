@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/RunValue.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Settings.h"
 #include "services/StorePageService.h"
@@ -27,7 +28,7 @@ public:
 } // namespace
 
 StorePageService& StorePageService::Get() {
-    static LocalStorePage service;
+    static LocalStorePage& service = RunValue();
     return service;
 }
 

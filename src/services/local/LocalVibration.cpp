@@ -1,3 +1,4 @@
+#include "engine/core/RunValue.h"
 #include "services/VibrationService.h"
 
 namespace vex {
@@ -13,7 +14,7 @@ public:
 } // namespace
 
 VibrationService& VibrationService::Get() {
-    static LocalVibration service;
+    static LocalVibration& service = RunValue();
     return service;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 
+#include <fmt/core.h>
+
 namespace vex {
 
 VEX_COMPONENT(RewardedScreen);

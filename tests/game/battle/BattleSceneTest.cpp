@@ -9,6 +9,7 @@
 #include "game/battle/GamePlayScene.h"
 #include "game/battle/formation/Formation.h"
 #include "game/battle/hud/TimeScaleChangeIngame.h"
+#include "game/battle/rules/ArmyRecords.h"
 #include "game/common/TripleKey.h"
 #include "game/hubs/GameController.h"
 #include "support/BattleTest.h"
@@ -109,11 +110,12 @@ TEST_F(BattleSceneTest, AnAddedTroopOfAnyLevelTakesTheFirstEmptySlotAndJoinsTheF
 TEST_F(BattleSceneTest, ALevelBringsTheSameArmyAgainAfterARestartWithAnotherCamp) {
     for (const int level : {5, 10, 11, 25}) {
         Open(level, {{0, "SwordMan-4"}, {1, "Archer-4"}, {5, "SwordMan-5"}});
-        const TroopList army = Enemy().Troops();
+        // A restart makes the catalogue again, so the troops are compared by name.
+        const CountList army = AsRecord(Enemy().Troops());
         EXPECT_GT(Field().TotalBotUnits(), 0);
         Restart();
         Open(level, {{0, "Orc-1"}});
-        EXPECT_EQ(Enemy().Troops(), army) << "level " << level;
+        EXPECT_EQ(AsRecord(Enemy().Troops()), army) << "level " << level;
     }
 }
 

@@ -227,12 +227,13 @@ TEST_F(BossTest, ThorsLastAttackIsNoNormalOne) {
         Start();
         const Rig& rig = Boss().Self().Require<UnitView>().Skeleton();
         std::set<std::string> played;
-        RunUntil(
+        // Watches every frame of the 20 seconds.
+        EXPECT_FALSE(RunUntilOrTimeUp(
             [&] {
                 played.insert(rig.Current().Name());
                 return false;
             },
-            20);
+            20));
         EXPECT_TRUE(played.contains("attack_1")) << boss;
         EXPECT_EQ(played.contains("attack_3"), drawsLast) << boss;
     }

@@ -4,6 +4,8 @@
 #include "game/state/TroopPower.h"
 #include "support/TroopTest.h"
 
+#include <fmt/core.h>
+
 #include <map>
 
 namespace vex {

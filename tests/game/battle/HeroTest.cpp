@@ -11,6 +11,8 @@
 #include "game/hubs/GameController.h"
 #include "support/TroopTest.h"
 
+#include <fmt/core.h>
+
 namespace vex {
 namespace {
 
@@ -42,7 +44,7 @@ protected:
     /// Fires the skill, and holds the hero back from the moment that it has taken effect.
     static void Cast(Hero& hero) {
         GameController::UseSkillHero();
-        RunUntil([&] { return !hero.IsUsingSkill(); });
+        ASSERT_TRUE(RunUntil([&] { return !hero.IsUsingSkill(); }));
         Figure(hero).timeScale = 0;
     }
 
@@ -112,7 +114,7 @@ TEST_F(HeroTest, ShootersHitAStandingTargetAtEveryDistance) {
                 Hero& hero = PlaceHero(shooter);
                 const Unit& dummy = PlaceDummy(Bot, {x, y});
                 Start();
-                RunUntil([&] { return hero.GetState() == UnitState::Attack; });
+                ASSERT_TRUE(RunUntil([&] { return hero.GetState() == UnitState::Attack; }));
                 RunSeconds(0.6f);
                 Settle(hero);
                 EXPECT_EQ(DamageTaken(dummy), 250) << ToString(shooter) << " at " << x << ", " << y;
@@ -171,7 +173,7 @@ TEST_F(HeroTest, EachSkillHurtsTheRightEnemiesAtTheRightTime) {
         RunFrames();
         const double click = Time::Now();
         Cast(hero);
-        RunUntil([&] { return std::ranges::max(wounds()) > 0; });
+        ASSERT_TRUE(RunUntil([&] { return std::ranges::max(wounds()) > 0; }));
         EXPECT_NEAR(Time::Now() - click, one.seconds, 0.08);
         RunSeconds(6);
         EXPECT_EQ(wounds(), one.damage);
@@ -295,7 +297,7 @@ TEST_F(HeroTest, ClonesDecideNothingAndFallWithKasim) {
         Unit& enemy = PlaceDummy(Bot, {6, 0});
         Start();
         GameController::UseSkillHero();
-        RunUntil([] { return !Clones().empty(); });
+        ASSERT_TRUE(RunUntil([] { return !Clones().empty(); }));
         (kasimFalls ? kasim : enemy).Die();
         RunSeconds(kasimFalls ? 1.5f : 6);
         EXPECT_THAT(Clones(), testing::IsEmpty());

@@ -7,6 +7,8 @@
 #include "game/hubs/GameController.h"
 #include "support/BattleTest.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace vex {
 namespace {
 
@@ -34,6 +36,13 @@ protected:
         return unit.Self().At(part).IsActive();
     }
 };
+
+TEST_F(UnitTest, AWaitThatRunsOutFailsTheTest) {
+    PlaceDummy(Bot, {3, 0});
+    Start();
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(RunUntil([] { return false; }, 0.5f)), "in vain");
+    EXPECT_FALSE(RunUntilOrTimeUp([] { return false; }, 0.5f));
+}
 
 TEST_F(UnitTest, WalksUpKillsItsTargetsInTurnAndEndsTheBattleOnce) {
     Unit& fighter = PlacePlain(Player, {0, 0}, {.damage = 100});

@@ -9,6 +9,8 @@
 #include "game/hubs/GameController.h"
 #include "support/BattleTest.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 
 namespace vex {

@@ -9,6 +9,8 @@
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>

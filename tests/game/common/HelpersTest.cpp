@@ -149,7 +149,10 @@ TEST_F(HelpersTest, ARigWidgetListsAndPausesItsAnimations) {
     Node& chest = Show(R"({"Rig": {"rig": "props/chest", "animation": "idle", "speed": 3},
                            "SkeletonWidgetController": {"skeletonAnim": "."}})");
     auto& widget = chest.Require<SkeletonWidgetController>();
+    SkinExtensions::SetMixSkin(*widget.skeletonAnim, "default", "gold");
+    EXPECT_THAT(widget.skeletonAnim->Skins(), testing::ElementsAre("default", "gold"));
     SkinExtensions::SetMixSkin(*widget.skeletonAnim, "gold", "no-such-skin");
+    EXPECT_THAT(widget.skeletonAnim->Skins(), testing::ElementsAre("gold"));
     EXPECT_TRUE(widget.CheckExistAniamtion("open"));
     EXPECT_FALSE(widget.CheckExistAniamtion("Open"));
     widget.PlayAnimationWithName("open");

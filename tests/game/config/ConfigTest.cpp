@@ -9,8 +9,10 @@
 #include "game/config/tower/LevelConfigTH.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
+#include <vector>
 
 namespace vex {
 
@@ -50,15 +52,23 @@ TEST_F(ConfigTest, BigNumbersAreShortenedOrGrouped) {
 
 TEST_F(ConfigTest, DrawsFollowTheirWeights) {
     EXPECT_EQ(RandomExtensions::RandomByWeight({0, 0}), -1);
-    EXPECT_NEAR(RandomExtensions::RandomRange(5, 7), 6, 1);
     int byWeight = 0;
     int byChance = 0;
+    std::vector<float> inRange;
     for (int i = 0; i < 4000; ++i) {
         byWeight += RandomExtensions::RandomByWeight({3, 1});
         byChance += RandomExtensions::RandomDependOnProbability({0.25f, 0.25f});
+        inRange.push_back(RandomExtensions::RandomRange(5, 7));
     }
     EXPECT_NEAR(byWeight, 1000, 100);
     EXPECT_NEAR(byChance, 1000, 100);
+    // Spread evenly over the whole range.
+    const auto [lowest, highest] = std::ranges::minmax(inRange);
+    EXPECT_GE(lowest, 5);
+    EXPECT_LT(lowest, 5.1f);
+    EXPECT_GT(highest, 6.9f);
+    EXPECT_LE(highest, 7);
+    EXPECT_NEAR(std::ranges::count_if(inRange, [](float x) { return x < 6; }), 2000, 100);
 }
 
 TEST_F(ConfigTest, HeroStatsGrowAndNeverOverflow) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "game/hubs/MainController.h"
 #include "game/hubs/ShopTab.h"
+#include "game/popups/offers/PopupFlashTroop.h"
 #include "game/popups/shop/ItemOffer.h"
 #include "game/popups/shop/ItemShopGem.h"
 #include "game/state/MissionManager.h"
@@ -51,6 +52,13 @@ TEST_F(ShopScreensTest, TheMarketDrawsAnewForAnEntryWithoutATroop) {
     Open(PopupType::Shop, ShopTab::kTroops);
     EXPECT_TRUE(MainModel::listItemOffer->at(0).unitInfo);
     EXPECT_EQ(MainModel::listItemOffer->at(1).ToString(), "0-Orc-1");
+}
+
+TEST_F(ShopScreensTest, AFlashTroopFollowsTheShopOnlyAfterItsRest) {
+    MainModel::SetListItemOffer({{0, Troop("Orc-1")}, {0, Troop("Archer-1")}});
+    EXPECT_TRUE(PopupFlashTroop::CanFollowShop());
+    Open(PopupType::FlashTroop);
+    EXPECT_FALSE(PopupFlashTroop::CanFollowShop());
 }
 
 TEST_F(ShopScreensTest, AFreeOfferCostsGoldFromItsSecondTakeOn) {

@@ -7,6 +7,8 @@
 #include "game/config/StringExtensions.h"
 #include "game/tower/TowerTest.h"
 
+#include <fmt/core.h>
+
 namespace vex {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "game/tower/hud/ObjectTimer.h"
 #include "game/tower/hud/TutorialHand.h"
 
+#include <fmt/core.h>
+
 namespace vex {
 namespace {
 

@@ -1,4 +1,5 @@
 #include "engine/core/Numbers.h"
+#include "engine/core/RunValue.h"
 #include "engine/core/Text.h"
 #include "engine/render/Label.h"
 #include "engine/ui/InputField.h"
@@ -48,7 +49,7 @@ private:
     }
 
     /// The last valid entry, which an empty field stands for. It outlasts the reload.
-    static inline int _levelPicked = 0;
+    static inline int& _levelPicked = RunValue(0);
 
     Handle<InputField> _fieldLevel;
     Handle<Label> _msg;

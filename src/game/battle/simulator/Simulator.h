@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "game/config/Enums.h"
@@ -21,8 +22,8 @@ struct RandomTroop;
 class Simulator : public Component {
 public:
     /// What is simulated. Both outlast a reload.
-    static inline int level = 0;
-    static inline GameMode gameMode = GameMode::Normal;
+    static inline int& level = RunValue(0);
+    static inline GameMode& gameMode = RunValue(GameMode::Normal);
 
     /// Starts afresh with that template.
     static void Load(int newLevel);

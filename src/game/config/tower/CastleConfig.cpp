@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "game/config/GameConstant.h"
 
+#include <algorithm>
+
 namespace vex {
 
 namespace {

@@ -11,6 +11,8 @@
 #include "game/state/Shared.h"
 #include "game/tracking/TrackingManager.h"
 
+#include <algorithm>
+
 namespace vex::ArrivalChecks {
 
 namespace {

@@ -8,6 +8,8 @@
 #include "game/state/MainModel.h"
 #include "game/state/Shared.h"
 
+#include <algorithm>
+
 namespace vex {
 
 namespace {

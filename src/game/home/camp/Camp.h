@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "engine/scene/Component.h"
 
 namespace vex {
@@ -16,13 +17,13 @@ public:
     // What the slots and the barrack share of the running gesture. A new board resets all of it.
 
     /// The slot whose troop is being dragged, and the last one that it entered; -1 for none.
-    static inline int s_slotIndexSelected = -1;
-    static inline int s_slotIndexPointerOn = -1;
-    static inline Handle<UnitGroup> s_unitOnDrag;
-    static inline bool m_isHoverInBarrack = false;
+    static inline int& s_slotIndexSelected = RunValue(-1);
+    static inline int& s_slotIndexPointerOn = RunValue(-1);
+    static inline Handle<UnitGroup>& s_unitOnDrag = RunValue();
+    static inline bool& m_isHoverInBarrack = RunValue(false);
     /// The barrack troop that waits for a slot, if any, and its place in the barrack.
-    static inline const UnitGroupInfo* s_unitGroupDeployed = nullptr;
-    static inline int s_unitGroupDeployedIndex = -1;
+    static inline const UnitGroupInfo*& s_unitGroupDeployed = RunValue(nullptr);
+    static inline int& s_unitGroupDeployedIndex = RunValue(-1);
 
     void Describe(Fields& fields) override;
     void Validate() override;
@@ -67,8 +68,8 @@ private:
     void HandGuideMoveTutorial();
     void HandGuideStop();
 
-    static inline std::vector<Handle<SlotUnit>> s_slotUnits;
-    static inline int s_nFingersOn = 0;
+    static inline std::vector<Handle<SlotUnit>>& s_slotUnits = RunValue();
+    static inline int& s_nFingersOn = RunValue(0);
 
     /// Holds the slots, off centre until the camp has grown.
     Handle<Node> _matrix;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "game/home/tutorial/ForcedPurchase.h"
 #include "game/state/Shared.h"
 
@@ -13,7 +14,7 @@ class TutorialPointer;
 class Tutorial : public Component, public TutorialShared {
 public:
     /// The type of the pack that the recruit result shows, such as "COMMON".
-    static inline std::string resultPackType;
+    static inline std::string& resultPackType = RunValue();
 
     void Describe(Fields& fields) override;
 

@@ -10,6 +10,8 @@
 #include "game/popups/book/RisingNotice.h"
 #include "game/state/MainModel.h"
 
+#include <algorithm>
+
 namespace vex {
 
 namespace {

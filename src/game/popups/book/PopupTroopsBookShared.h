@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "engine/storage/Store.h"
 
 namespace vex {
@@ -9,7 +10,7 @@ struct PopupTroopsBookShared {
     /// Holds 1 once the lesson is done.
     static constexpr const char* kTutHeroKey = "Troop-book-hero-tut";
     /// Whether the book gives the lesson when it next opens.
-    static inline bool inTutHero = false;
+    static inline bool& inTutHero = RunValue(false);
 
     static bool CheckTutHero() { return Store::GetInt(kTutHeroKey) == 1; }
 };

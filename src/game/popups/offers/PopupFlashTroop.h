@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "game/common/Popup.h"
 #include "game/state/Shared.h"
 
@@ -26,7 +27,7 @@ private:
     void Grant();
 
     /// By `TimeManager::TimeElapsed`.
-    static inline std::optional<int> _lastTimeShow;
+    static inline std::optional<int>& _lastTimeShow = RunValue();
 
     Handle<Node> _unitKeeper;
     Handle<Label> _textUnitName;

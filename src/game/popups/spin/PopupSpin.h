@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "game/common/Popup.h"
 #include "game/state/Shared.h"
 
@@ -15,7 +16,7 @@ class PopupSpinItem;
 class PopupSpin : public Popup, public PopupSpinShared {
 public:
     /// The slot that the last spin landed on.
-    static inline int value = 0;
+    static inline int& value = RunValue(0);
 
     void Describe(Fields& fields) override;
     void CloseOnClick() override;

@@ -8,6 +8,8 @@
 #include "game/hubs/MainController.h"
 #include "game/state/MainModel.h"
 
+#include <algorithm>
+
 namespace vex {
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "game/config/NumberList.h"
 #include "game/config/UnitGroupInfo.h"
 
@@ -10,12 +11,12 @@ using TroopList = std::vector<const UnitGroupInfo*>;
 /// The part of `MainModel` that holds the player's troops. All of it is saved.
 struct ArmyModel {
     /// Always 15 slots, at row x 5 + column; an empty one is null.
-    static inline TroopList campData;
+    static inline TroopList& campData = RunValue();
     /// The troops that wait outside the camp, the highest in rank first.
-    static inline TroopList barrackData;
+    static inline TroopList& barrackData = RunValue();
     /// The camp slots that may hold a troop.
-    static inline NumberList activeSlots;
-    static inline HeroClass heroData = HeroClass::None;
+    static inline NumberList& activeSlots = RunValue();
+    static inline HeroClass& heroData = RunValue(HeroClass::None);
 
     /// Whether the two are the same troop, and below the top level.
     static bool CanMerge(const UnitGroupInfo* first, const UnitGroupInfo* second);

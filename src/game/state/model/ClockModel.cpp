@@ -1,6 +1,7 @@
 #include "game/state/model/ClockModel.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/core/RunValue.h"
 #include "engine/storage/Store.h"
 #include "game/state/Cooldowns.h"
 #include "game/state/MainModel.h"
@@ -22,7 +23,7 @@ constexpr char kLatestStartKey[] = "latest-day-access";
 constexpr int kLongestSetBackDays = 7;
 
 /// The latest date on which the game has been started.
-DateTime latestStart;
+DateTime& latestStart = RunValue();
 
 /// The date of the start that saved last. Only its day is stored; its month is that of the save,
 /// or the one before when the run went on past the month's end.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/core/RunValue.h"
 
 #include <map>
 
@@ -10,22 +11,22 @@ namespace vex {
 /// the whole run, even past midnight.
 struct ClockModel {
     /// Days of the month: of this start, and of the start that saved last.
-    static inline int currentDay = 0;
-    static inline int lastDayAccess = 0;
+    static inline int& currentDay = RunValue(0);
+    static inline int& lastDayAccess = RunValue(0);
     /// The ticks of the last save before this start; 0 when there was none.
-    static inline std::int64_t lastTimeAccess = 0;
+    static inline std::int64_t& lastTimeAccess = RunValue(0);
     /// Seconds from then to the load; negative when the clock was set back.
-    static inline int timeElapsedOffline = 0;
-    static inline DateTime firstTimeAccess;
-    static inline bool isFirstAccessInDay = false;
-    static inline bool isFirstAccessInWeek = false;
+    static inline int& timeElapsedOffline = RunValue(0);
+    static inline DateTime& firstTimeAccess = RunValue();
+    static inline bool& isFirstAccessInDay = RunValue(false);
+    static inline bool& isFirstAccessInWeek = RunValue(false);
 
     /// Seconds left of the shop's sales at the load. They do not count down in memory.
-    static inline int timeRemainSaleOffGold = 0;
-    static inline int timeRemainSaleOffDiamond = 0;
+    static inline int& timeRemainSaleOffGold = RunValue(0);
+    static inline int& timeRemainSaleOffDiamond = RunValue(0);
     /// Seconds left until each page of the lucky spin, and the recruit camp, is free again.
-    static inline std::map<int, int> timeRemainSpins;
-    static inline int timeRemainFreeRecruit = 0;
+    static inline std::map<int, int>& timeRemainSpins = RunValue();
+    static inline int& timeRemainFreeRecruit = RunValue(0);
 
     /// Days since the very first start, which is day 0.
     static int DailyIndex();
@@ -47,7 +48,7 @@ protected:
 /// How long the game has been running.
 struct TimeManager {
     /// When it was first asked.
-    static inline std::optional<DateTime> timeStartApplication;
+    static inline std::optional<DateTime>& timeStartApplication = RunValue();
 
     /// Whole seconds by the wall clock.
     static int TimeElapsed();

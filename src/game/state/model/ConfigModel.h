@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "game/config/HeroConfig.h"
 #include "game/config/IdleRewardConfg.h"
 #include "game/config/LevelConfig.h"
@@ -15,33 +16,33 @@ namespace vex {
 
 /// The part of `MainModel` that holds the shipped and the remote configuration.
 struct ConfigModel {
-    static inline RemoteConfigValue remoteConfigValue;
+    static inline RemoteConfigValue& remoteConfigValue = RunValue();
     /// The unit catalogue, by class name.
-    static inline std::map<std::string, UnitGroupConfig, std::less<>> unitSystem;
+    static inline std::map<std::string, UnitGroupConfig, std::less<>>& unitSystem = RunValue();
 
-    static inline LevelConfig battleLevelConfig;
-    static inline LevelBossConfig bossLevelConfig;
+    static inline LevelConfig& battleLevelConfig = RunValue();
+    static inline LevelBossConfig& bossLevelConfig = RunValue();
     /// The last hand-made battle level.
-    static inline int maxLevel = 0;
+    static inline int& maxLevel = RunValue(0);
     /// What the generated levels after it are made from.
-    static inline AllLevelDataConfig allLevelDataConfig;
-    static inline ListLevelProgressConfig listLevelProgressInfoConfig;
-    static inline BackgroundConfig backgroundConfig;
+    static inline AllLevelDataConfig& allLevelDataConfig = RunValue();
+    static inline ListLevelProgressConfig& listLevelProgressInfoConfig = RunValue();
+    static inline BackgroundConfig& backgroundConfig = RunValue();
 
-    static inline ListChestConfig listChestConfig;
-    static inline ListPricePackConfig listPricePackConfig;
-    static inline RecruitCampConfig recruitCampConfig;
-    static inline LuckySpinConfig luckySpinConfig;
-    static inline IdleRewardConfg idleRewardConfig;
+    static inline ListChestConfig& listChestConfig = RunValue();
+    static inline ListPricePackConfig& listPricePackConfig = RunValue();
+    static inline RecruitCampConfig& recruitCampConfig = RunValue();
+    static inline LuckySpinConfig& luckySpinConfig = RunValue();
+    static inline IdleRewardConfg& idleRewardConfig = RunValue();
 
-    static inline ListMissionConfig listMissionDailyConfig;
-    static inline ListMissionConfig listMissionWeeklyConfig;
-    static inline ListRewardMissionConfig listMissionRewardFreeConfig;
-    static inline ListRewardMissionConfig listMissionRewardPremiumConfig;
+    static inline ListMissionConfig& listMissionDailyConfig = RunValue();
+    static inline ListMissionConfig& listMissionWeeklyConfig = RunValue();
+    static inline ListRewardMissionConfig& listMissionRewardFreeConfig = RunValue();
+    static inline ListRewardMissionConfig& listMissionRewardPremiumConfig = RunValue();
 
-    static inline HeroConfigObject heroConfig;
-    static inline SkinConfigObject skinConfig;
-    static inline TroopSkillConfigObject troopSkillConfig;
+    static inline HeroConfigObject& heroConfig = RunValue();
+    static inline SkinConfigObject& skinConfig = RunValue();
+    static inline TroopSkillConfigObject& troopSkillConfig = RunValue();
 
     /// Reads the catalogue, unless it is there already: its records must never move.
     static void LoadUnitConfig();

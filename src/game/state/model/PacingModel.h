@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "game/config/NumberList.h"
 
 #include <cstdint>
@@ -12,28 +13,28 @@ enum class ArrivalOffer { None, MysteryChest, FlashTroop };
 /// The part of `MainModel` that decides when the player may be interrupted.
 struct PacingModel {
     /// Levels won since the last interstitial of this run.
-    static inline int levelCountShowInter = 0;
+    static inline int& levelCountShowInter = RunValue(0);
     /// Saved: battles lost in a row, a VIP's ad-free bonuses today, and the last rating step shown.
-    static inline int nConsecutiveLoseTime = 0;
-    static inline int nTimeGetRewardWithoutWatchAdsInDay = 0;
-    static inline int showRatingCount = -1;
+    static inline int& nConsecutiveLoseTime = RunValue(0);
+    static inline int& nTimeGetRewardWithoutWatchAdsInDay = RunValue(0);
+    static inline int& showRatingCount = RunValue(-1);
 
     /// Remote: whether closing a popup at home may show an interstitial.
-    static inline bool setInterPopupBack = true;
+    static inline bool& setInterPopupBack = RunValue(true);
     /// Remote: the losses after which the super retry is offered.
-    static inline std::int64_t nFailTimeShowSRetry = 10;
+    static inline std::int64_t& nFailTimeShowSRetry = RunValue(10);
     /// Remote: the levels after whose loss the home screen points at the recruit camp.
-    static inline NumberList levelFocusOpenChest{"6"};
+    static inline NumberList& levelFocusOpenChest = RunValue(NumberList{"6"});
     /// Remote: the tower levels that ask for a rating.
-    static inline NumberList levelsShowRating{"6"};
+    static inline NumberList& levelsShowRating = RunValue(NumberList{"6"});
 
     /// The tower levels from which replaying, winning and giving up show an interstitial.
-    static inline int levelShowInterReplay = 5;
-    static inline int levelShowInterComplete = 5;
-    static inline int levelShowInterBackLose = 5;
-    static inline NumberList levelsNotShowInterReplay;
-    static inline NumberList levelsShowInterFrequency;
-    static inline bool showInterLevelBonus = false;
+    static inline int& levelShowInterReplay = RunValue(5);
+    static inline int& levelShowInterComplete = RunValue(5);
+    static inline int& levelShowInterBackLose = RunValue(5);
+    static inline NumberList& levelsNotShowInterReplay = RunValue();
+    static inline NumberList& levelsShowInterFrequency = RunValue();
+    static inline bool& showInterLevelBonus = RunValue(false);
 
     static bool IsShowInterstitial(int level);
     /// The same, once enough levels were won since the last one.

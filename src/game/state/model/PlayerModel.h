@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "game/state/rewards/ItemOfferConfig.h"
 
 namespace vex {
@@ -7,53 +8,53 @@ namespace vex {
 /// The part of `MainModel` that holds what the player owns, has chosen and has taken today.
 /// All of it is saved.
 struct PlayerModel {
-    static inline int totalGold = 0;
-    static inline int totalDiamond = 0;
+    static inline int& totalGold = RunValue(0);
+    static inline int& totalDiamond = RunValue(0);
     /// The gold total that the tower reports to analytics.
-    static inline int maximumGold = 0;
+    static inline int& maximumGold = RunValue(0);
     /// Treasure keys, and whether one was picked up in this battle.
-    static inline int keyCount = 0;
-    static inline bool isPickUpKey = false;
-    static inline int attemptBossTurnLeft = 0;
+    static inline int& keyCount = RunValue(0);
+    static inline bool& isPickUpKey = RunValue(false);
+    static inline int& attemptBossTurnLeft = RunValue(0);
 
-    static inline bool isVIP = false;
-    static inline bool isRemoveAds = false;
-    static inline bool isUnlockPremiumPass = false;
-    static inline bool isRated = false;
+    static inline bool& isVIP = RunValue(false);
+    static inline bool& isRemoveAds = RunValue(false);
+    static inline bool& isUnlockPremiumPass = RunValue(false);
+    static inline bool& isRated = RunValue(false);
 
     /// 1 for on, 0 for off.
-    static inline int soundState = 1;
-    static inline int musicState = 1;
-    static inline int vibraState = 1;
-    static inline bool isEnableSpeedMode = false;
-    static inline SkinType currentSkinType = SkinType::Default;
+    static inline int& soundState = RunValue(1);
+    static inline int& musicState = RunValue(1);
+    static inline int& vibraState = RunValue(1);
+    static inline bool& isEnableSpeedMode = RunValue(false);
+    static inline SkinType& currentSkinType = RunValue(SkinType::Default);
 
     /// Holds for the whole of the first run, and never again.
-    static inline bool isFirstTimeOpenGame = false;
-    static inline bool isFirstTimeOpenIdleReward = false;
-    static inline bool isFirstTimeOpenUnitPack = false;
-    static inline bool isFirstTimeOpenBarrack = false;
-    static inline bool isFirstTimeShowSkill = false;
+    static inline bool& isFirstTimeOpenGame = RunValue(false);
+    static inline bool& isFirstTimeOpenIdleReward = RunValue(false);
+    static inline bool& isFirstTimeOpenUnitPack = RunValue(false);
+    static inline bool& isFirstTimeOpenBarrack = RunValue(false);
+    static inline bool& isFirstTimeShowSkill = RunValue(false);
     /// The highest page of the lucky spin whose unlocking was shown.
-    static inline int spinPageIntroduced = 0;
+    static inline int& spinPageIntroduced = RunValue(0);
 
     /// How many recruit packs of each kind were opened.
-    static inline int nTimeOpenPackBronze = 0;
-    static inline int nTimeOpenPackSilver = 0;
-    static inline int nTimeOpenPackGold = 0;
+    static inline int& nTimeOpenPackBronze = RunValue(0);
+    static inline int& nTimeOpenPackSilver = RunValue(0);
+    static inline int& nTimeOpenPackGold = RunValue(0);
 
     /// Days claimed of the week of login gifts, and whether today's is among them.
-    static inline int attendanceDay = 0;
-    static inline bool checkedIn = false;
+    static inline int& attendanceDay = RunValue(0);
+    static inline bool& checkedIn = RunValue(false);
     /// Free items taken today.
-    static inline int freeCountSpecialChest = 0;
-    static inline int freeCountShopGold = 0;
-    static inline int freeCountShopDiamond = 0;
+    static inline int& freeCountSpecialChest = RunValue(0);
+    static inline int& freeCountShopGold = RunValue(0);
+    static inline int& freeCountShopDiamond = RunValue(0);
     /// 1 while today's free troop is still there.
-    static inline int freeShopTroop = 0;
+    static inline int& freeShopTroop = RunValue(0);
     /// The black market's offers, absent until today's are drawn, and their day of the year.
-    static inline std::optional<std::vector<ItemOfferConfig>> listItemOffer;
-    static inline int lastDayOpenShopOffer = 0;
+    static inline std::optional<std::vector<ItemOfferConfig>>& listItemOffer = RunValue();
+    static inline int& lastDayOpenShopOffer = RunValue(0);
 
     /// Screens go through `MainController` instead, which announces and reports the change.
     static void GainMoney(int gold, int diamond);

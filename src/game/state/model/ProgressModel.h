@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "game/config/Counts.h"
 #include "game/config/NumberList.h"
 #include "game/config/UnitGroupInfo.h"
@@ -13,41 +14,41 @@ using ArmiesByLevel = std::vector<std::pair<int, CountList>>;
 /// otherwise.
 struct ProgressModel {
     /// The battle level and the boss fight that come next, from 0.
-    static inline int level = 0;
-    static inline int bossLevel = 0;
+    static inline int& level = RunValue(0);
+    static inline int& bossLevel = RunValue(0);
 
     /// The place of the next feature in the remote unlock lists; -1 while the barrack is being
     /// announced out of turn.
-    static inline int featureUnlockId = 0;
-    static inline bool isUnlockBarrack = false;
+    static inline int& featureUnlockId = RunValue(0);
+    static inline bool& isUnlockBarrack = RunValue(false);
 
     /// The books, by class name: the highest level owned, and 1 once its reward is claimed.
-    static inline Counts unitsUnlocked;
-    static inline Counts unitsUnlockedRewardClaim;
-    static inline Counts heroUnlocked;
-    static inline Counts heroUnlockedRewardClaim;
+    static inline Counts& unitsUnlocked = RunValue();
+    static inline Counts& unitsUnlockedRewardClaim = RunValue();
+    static inline Counts& heroUnlocked = RunValue();
+    static inline Counts& heroUnlockedRewardClaim = RunValue();
 
     /// By level: how often it was lost, and 1 once its milestone is claimed.
-    static inline Counts trackLevelLose;
-    static inline Counts checkLevelProgressRewardClaim;
+    static inline Counts& trackLevelLose = RunValue();
+    static inline Counts& checkLevelProgressRewardClaim = RunValue();
     /// By boss name: what carries over from one attempt to the next.
-    static inline Counts bossesHP;
-    static inline Counts bossesStage;
+    static inline Counts& bossesHP = RunValue();
+    static inline Counts& bossesStage = RunValue();
     /// Troops won in battle, as class name and level, until the home screen pays them.
-    static inline CountList unitRewardIngame;
+    static inline CountList& unitRewardIngame = RunValue();
 
     /// The armies generated so far, so that a replay meets the same one.
-    static inline ArmiesByLevel autoGenList;
-    static inline ArmiesByLevel autoGenListNew;
+    static inline ArmiesByLevel& autoGenList = RunValue();
+    static inline ArmiesByLevel& autoGenListNew = RunValue();
     /// The power that armies are generated from, and the levels at which it was updated.
-    static inline float oldPlayerPower = 0;
-    static inline NumberList levelSavePower;
+    static inline float& oldPlayerPower = RunValue(0);
+    static inline NumberList& levelSavePower = RunValue();
 
     /// Not saved: the camp's power at the last tenth level won, and the next battle's boosts.
-    static inline float newPlayerPowerTemp = 0;
-    static inline bool isRetry = false;
-    static inline bool isSuperRetry = false;
-    static inline bool isSuperGodRetry = false;
+    static inline float& newPlayerPowerTemp = RunValue(0);
+    static inline bool& isRetry = RunValue(false);
+    static inline bool& isSuperRetry = RunValue(false);
+    static inline bool& isSuperGodRetry = RunValue(false);
 
     static void UnlockNewLevel();
     static void OnRecordPlayerLose(int lostLevel);

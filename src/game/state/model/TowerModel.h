@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunValue.h"
 #include "game/config/NumberList.h"
 #include "game/config/tower/CastleLevel.h"
 
@@ -9,46 +10,46 @@ namespace vex {
 
 /// The part of `MainModel` that belongs to the tower. Only `levelTH` is saved.
 struct TowerModel {
-    static inline CastleLevel levelConfig;
+    static inline CastleLevel& levelConfig = RunValue();
     /// The highest level unlocked, and the one being played. Both stay inside the table.
-    static inline int levelTH = 0;
-    static inline int levelPlaying = 0;
+    static inline int& levelTH = RunValue(0);
+    static inline int& levelPlaying = RunValue(0);
     /// Which of the five skies is up.
-    static inline int backgroundIndex = 0;
-    static inline NumberList levelsChallengePassed;
-    static inline NumberList levelsChallengePaid;
+    static inline int& backgroundIndex = RunValue(0);
+    static inline NumberList& levelsChallengePassed = RunValue();
+    static inline NumberList& levelsChallengePaid = RunValue();
 
     /// Whether the opening story, and the boss girl's, have been seen in this run.
-    static inline bool showCutScene = false;
-    static inline bool showCutSceneBossGirl = false;
+    static inline bool& showCutScene = RunValue(false);
+    static inline bool& showCutSceneBossGirl = RunValue(false);
     /// Whether the fight with the boss girl is due when the scene starts.
-    static inline bool isPlayLevelBossGirl = false;
+    static inline bool& isPlayLevelBossGirl = RunValue(false);
     /// The board of the story that was built last.
-    static inline CastleModeConfig levelCutSceneConfig;
-    static inline int levelShowKickBossGirl = 0;
-    static inline int processBossGirl = 0;
+    static inline CastleModeConfig& levelCutSceneConfig = RunValue();
+    static inline int& levelShowKickBossGirl = RunValue(0);
+    static inline int& processBossGirl = RunValue(0);
     /// The skin that she wears in her story, and the one that the player has won.
-    static inline int skinBossGirl = 0;
-    static inline int currentSkinBossGirl = -1;
+    static inline int& skinBossGirl = RunValue(0);
+    static inline int& currentSkinBossGirl = RunValue(-1);
 
     /// Remote: how many tower levels a new player plays before the first battle.
-    static inline std::int64_t levelToPlayTHBeforeBackToMainMenu = 0;
+    static inline std::int64_t& levelToPlayTHBeforeBackToMainMenu = RunValue(0);
     /// The levels from which the win bonus, and the sword, ask for a rewarded ad.
-    static inline int levelShowReward = 2;
-    static inline int levelShowWatchAdSword = 2;
+    static inline int& levelShowReward = RunValue(2);
+    static inline int& levelShowWatchAdSword = RunValue(2);
     /// Milliseconds before the win and the lose screen show their buttons.
-    static inline double timeWaitShowNextButton = 2000;
-    static inline double timeWaitShowReplayButton = 2000;
+    static inline double& timeWaitShowNextButton = RunValue(2000);
+    static inline double& timeWaitShowReplayButton = RunValue(2000);
 
     // Developer flags.
-    static inline bool useCutScene = false;
-    static inline bool useCutSceneBossGirl = false;
-    static inline bool useBossTap = false;
-    static inline bool isSkipLoseScreen = false;
-    static inline bool useTutSwordRewarded = true;
+    static inline bool& useCutScene = RunValue(false);
+    static inline bool& useCutSceneBossGirl = RunValue(false);
+    static inline bool& useBossTap = RunValue(false);
+    static inline bool& isSkipLoseScreen = RunValue(false);
+    static inline bool& useTutSwordRewarded = RunValue(true);
     /// The power at which the hero grows; 0 for never.
-    static inline int pointToScaleHero = 0;
-    static inline int levelShowChooseYourWeapon = 7979;
+    static inline int& pointToScaleHero = RunValue(0);
+    static inline int& levelShowChooseYourWeapon = RunValue(7979);
 
     /// The record of the level being played.
     static const CastleModeConfig& LevelBeingPlayed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/core/RunValue.h"
 
 #include <vector>
 
@@ -13,8 +14,8 @@ class RedEnemy;
 class EnemyPool {
 public:
     /// The castles not yet taken, the front one first.
-    static inline std::vector<Handle<Castle>> redCastles;
-    static inline std::vector<Handle<RedEnemy>> enemies;
+    static inline std::vector<Handle<Castle>>& redCastles = RunValue();
+    static inline std::vector<Handle<RedEnemy>>& enemies = RunValue();
 
     static void Init();
     static void AddCastle(Castle& castle);

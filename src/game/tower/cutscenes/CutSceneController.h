@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/RunValue.h"
 
 namespace vex {
 
@@ -11,7 +12,7 @@ class Castle;
 class CutSceneController {
 public:
     /// Whether the fight in the boss girl's castle is being played.
-    static inline bool isAttackLevelCutScene = false;
+    static inline bool& isAttackLevelCutScene = RunValue(false);
 
     /// That fight was won, lost, or refused.
     static inline Event<> onHeroAttackBossGirl;

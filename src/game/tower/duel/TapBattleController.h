@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/RunValue.h"
 
 namespace vex {
 
@@ -11,9 +12,9 @@ class RedEnemy;
 class TapBattleController {
 public:
     /// The game time before which taps are ignored.
-    static inline double timeAttack = 0;
+    static inline double& timeAttack = RunValue(0);
     /// A scene has one duel at most.
-    static inline bool completeActionBattle = false;
+    static inline bool& completeActionBattle = RunValue(false);
 
     static inline Event<> onZoomToTarget;
     static inline Event<BluePlayer*, RedEnemy*> onReferenceAttackTapBattle;

@@ -11,6 +11,8 @@
 #include "game/tower/hero/PowerLabel.h"
 #include "game/tower/occupants/RedEnemy.h"
 
+#include <algorithm>
+
 namespace vex {
 namespace {
 
