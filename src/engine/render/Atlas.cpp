@@ -5,8 +5,6 @@
 #include "engine/render/SpriteData.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <utility>
 
 namespace vex {
@@ -20,9 +18,6 @@ constexpr float kMostTexelsPerPixel = 1.7f;
 /// The steps from grey to full colour; each that is drawn costs a copy of the picture.
 constexpr int kFullSaturation = 6;
 constexpr int kGlyphSizes[] = {10, 13, 16, 20, 26, 32, 40, 52, 64, 84, 108, 144, 192, 256};
-/// Fewer sprites than this to a reader are not worth a thread of their own.
-constexpr std::size_t kSpritesPerReader = 8;
-constexpr std::size_t kMostReaders = 4;
 
 /// A side of a picture halved `level` times, rounded up as the baked levels are.
 int Halved(int side, int level) {
@@ -81,45 +76,38 @@ AtlasRegion Atlas::AddSprite(const SpriteData& sprite, int level, int saturation
     const int height = Halved(sprite.height, level);
     const AtlasRegion region =
         Reserve(width, height, Vec2(sprite.width, sprite.height) / Vec2(1 << level));
-    _readings.push_back({_uploads.size() - 1, &sprite, level, saturation});
+    const float intensity = static_cast<float>(saturation) / kFullSaturation;
+    AddJob(
+        [&sprite, level, intensity] {
+            Pixels pixels = Pixels::Load(sprite.texture, sprite.width, sprite.height, level);
+            if (intensity < 1)
+                pixels.Desaturate(intensity);
+            return pixels;
+        },
+        width, height);
+    _readings[_uploads.size() - 1] = &sprite;
     if (!SharesPage(width, height))
         _owners[region.page] = {sprite.imageNumber, level, saturation};
     return region;
 }
 
-void Atlas::ReadSprites() {
-    std::vector<std::string> faults(_readings.size());
-    std::atomic<std::size_t> next = 0;
-    const auto read = [&] {
-        for (std::size_t i; (i = next++) < _readings.size();) {
-            const Reading& reading = _readings[i];
-            const SpriteData& sprite = *reading.sprite;
-            Pixels& pixels = _uploads[reading.upload].pixels;
-            try {
-                pixels = Pixels::Load(sprite.texture, sprite.width, sprite.height, reading.level);
-                if (reading.saturation < kFullSaturation)
-                    pixels.Desaturate(reading.saturation / float{kFullSaturation});
-            } catch (const DataError& fault) {
-                faults[i] = fault.what();
-                pixels = Pixels(Halved(sprite.width, reading.level),
-                                Halved(sprite.height, reading.level));
-            }
-            if (SharesPage(pixels.width, pixels.height))
-                pixels = pixels.Padded();
-        }
-    };
-    {
-        const std::size_t readers =
-            std::min(kMostReaders, (_readings.size() + kSpritesPerReader - 1) / kSpritesPerReader);
-        std::vector<std::jthread> others;
-        for (std::size_t reader = 1; reader < readers; ++reader)
-            others.emplace_back(read);
-        read();
+void Atlas::AddJob(std::function<Pixels()> make, int width, int height) {
+    _jobs->Add({.upload = _uploads.size() - 1,
+                .make = std::move(make),
+                .width = width,
+                .height = height,
+                .padded = SharesPage(width, height)});
+}
+
+void Atlas::FinishJobs() {
+    for (PixelJobs::Job& job : _jobs->Finish()) {
+        _uploads[job.upload].pixels = std::move(job.pixels);
+        if (job.fault.empty())
+            continue;
+        const SpriteData& sprite = *_readings.at(job.upload);
+        if (!std::exchange(_pictures[sprite.imageNumber].unreadable, true))
+            Log::Error("sprite {}: {}", sprite.name, job.fault);
     }
-    for (std::size_t i = 0; i < _readings.size(); ++i)
-        if (const SpriteData& sprite = *_readings[i].sprite;
-            !faults[i].empty() && !std::exchange(_pictures[sprite.imageNumber].unreadable, true))
-            Log::Error("sprite {}: {}", sprite.name, faults[i]);
     _readings.clear();
 }
 
@@ -129,12 +117,22 @@ const Atlas::Glyph& Atlas::FindGlyph(char32_t letter, float size, bool outline) 
         ++bucket;
     const auto [entry, isNew] = _glyphs.try_emplace(letter << 10 | *bucket << 1 | outline);
     if (isNew) {
-        const Font::Glyph drawn = Font::Rasterize(letter, *bucket, outline);
+        Font::Glyph drawn = Font::Rasterize(letter, *bucket, outline);
         const Vec2 extent(drawn.pixels.width, drawn.pixels.height);
         const Vec2 corner{drawn.corner.x, drawn.corner.y - extent.y};
-        if (!drawn.pixels.data.empty())
-            entry->second = {Place(drawn.pixels, extent),
-                             {corner / Vec2(*bucket), (corner + extent) / Vec2(*bucket)}};
+        if (!drawn.pixels.data.empty()) {
+            const Rect area{corner / Vec2(*bucket), (corner + extent) / Vec2(*bucket)};
+            if (!outline) {
+                entry->second = {Place(std::move(drawn.pixels), extent), area};
+            } else {
+                const int width = drawn.pixels.width;
+                const int height = drawn.pixels.height;
+                entry->second = {Reserve(width, height, extent), area};
+                AddJob([filled = std::move(drawn.pixels),
+                        side = *bucket] { return Font::Outline(filled, side); },
+                       width, height);
+            }
+        }
     }
     Drawn(entry->second.region);
     return entry->second;
@@ -181,7 +179,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 }
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {
-    ReadSprites();
+    FinishJobs();
     ++_frame;
     return std::exchange(_uploads, {});
 }

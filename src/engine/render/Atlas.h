@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/PixelJobs.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/Sprite.h"
 
@@ -48,8 +49,9 @@ public:
     const Glyph& FindGlyph(char32_t letter, float size, bool outline);
 
     const std::vector<Page>& Pages() const { return _pages; }
-    /// The pixels placed since the last call, which ends a frame. The sprites among them are read
-    /// only now, side by side, since a new scene's first frame brings a hundred or more of them.
+    /// The pixels placed since the last call, which ends a frame. The sprites among them are read,
+    /// and the outlines drawn, on other threads from the moment that they are found, since a new
+    /// scene's first frame brings a hundred or more of them; this waits for what is unfinished.
     std::vector<Upload> TakeUploads();
     /// What the pages take as textures.
     std::size_t Bytes() const;
@@ -84,18 +86,12 @@ private:
         int saturation = 0;
     };
 
-    /// A sprite that has its place and waits for its pixels.
-    struct Reading {
-        std::size_t upload = 0;
-        const SpriteData* sprite = nullptr;
-        int level = 0;
-        int saturation = 0;
-    };
-
     /// Marks the region's page as asked for in this frame.
     AtlasRegion Drawn(AtlasRegion region);
     AtlasRegion AddSprite(const SpriteData& sprite, int level, int saturation);
-    void ReadSprites();
+    void FinishJobs();
+    /// Gives the last upload its pixels on another thread.
+    void AddJob(std::function<Pixels()> make, int width, int height);
     AtlasRegion& Slot(int image, int level, int saturation);
     /// `size` is how much of `pixels`, from the upper left, the picture takes.
     AtlasRegion Place(Pixels pixels, Vec2 size);
@@ -108,7 +104,10 @@ private:
     std::unordered_map<int, Owner> _owners;
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;
-    std::vector<Reading> _readings;
+    /// By upload: the sprite whose pixels are being read for it.
+    std::unordered_map<std::size_t, const SpriteData*> _readings;
+    /// Never null; apart so that the atlas can be emptied by assigning a new one.
+    std::unique_ptr<PixelJobs> _jobs = std::make_unique<PixelJobs>();
     std::vector<Picture> _pictures;
     std::unordered_map<int, AtlasRegion> _greyed;
     std::unordered_map<std::uint32_t, Glyph> _glyphs;

@@ -106,7 +106,7 @@ void Stamp(Pixels& outline, int x, int y, float radius, float drop) {
 }
 
 // The inside stays empty, so that a fading text does not turn dark.
-Pixels Outline(const Pixels& letter, float radius, float drop) {
+Pixels Outlined(const Pixels& letter, float radius, float drop) {
     Pixels outline(letter.width, letter.height);
     for (int y = 0; y < letter.height; ++y)
         for (int x = 0; x < letter.width; ++x)
@@ -135,11 +135,11 @@ float Font::Advance(char32_t letter, char32_t next) {
 }
 
 Font::Glyph Font::Rasterize(char32_t letter, int size, bool outline) {
-    if (!outline)
-        return Plain(letter, size, 1);
-    Glyph glyph = Plain(letter, size, static_cast<int>((kOutline + kDrop) * size) + 3);
-    glyph.pixels = Outline(glyph.pixels, kOutline * size, kDrop * size);
-    return glyph;
+    return Plain(letter, size, outline ? static_cast<int>((kOutline + kDrop) * size) + 3 : 1);
+}
+
+Pixels Font::Outline(const Pixels& filled, int size) {
+    return Outlined(filled, kOutline * static_cast<float>(size), kDrop * static_cast<float>(size));
 }
 
 } // namespace vex

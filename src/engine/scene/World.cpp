@@ -56,6 +56,13 @@ void World::LoadScene(std::string name) {
     state.nextScene = std::move(name);
 }
 
+void World::PrepareScene(std::string_view name) {
+    try {
+        Template::LoadScene(name);
+    } catch (const DataError&) {
+    }
+}
+
 bool World::IsUnloading() {
     return state.unloading;
 }

@@ -54,6 +54,7 @@ void LoadingScreen::TransiteOut(const char* clip) {
 }
 
 void LoadingScreen::LoadAfterPause(const char* scene) {
+    World::PrepareScene(scene);
     After(1, [this, scene] {
         Tween::Scale(_circle, 0, 0.25f).OnComplete([scene] { World::LoadScene(scene); });
     });

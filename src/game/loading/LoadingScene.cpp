@@ -58,6 +58,8 @@ Routine LoadingScene::ReadAhead() {
         for (const std::string& name : Assets::List(fmt::format("rigs/{}", folder)))
             rigs.push_back(fmt::format("{}/{}", folder, name));
     const std::vector<std::string> sounds = Assets::List("sounds", ".ogg");
+    co_await NextFrame();
+    World::PrepareScene(FirstScene());
     for (std::size_t rig = 0, sound = 0; rig < rigs.size() || sound < sounds.size();) {
         co_await NextFrame();
         Log::Guarded([&] {

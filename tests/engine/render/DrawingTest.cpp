@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -162,6 +163,33 @@ TEST_F(Drawing, SpritesReadSideBySideMatchThoseReadOneByOne) {
                   std::tie(alone[i].page, alone[i].x, alone[i].y));
         EXPECT_EQ(together[i].pixels.data, alone[i].pixels.data) << i;
     }
+}
+
+TEST_F(Drawing, AnAtlasEmptiedWhileItReadsStartsClean) {
+    const Json sheet = Assets::LoadJson("sprites/ui/icons.json");
+    for (const auto& [name, entry] : sheet.Members())
+        _atlas.Find(Sprite::Named("ui/icons/" + name), 0.5f, 1);
+    _atlas = {};
+    EXPECT_TRUE(_atlas.TakeUploads().empty());
+
+    _atlas.Find(Sprite::Named("ui/icons/coin"), 0.5f, 1);
+    const std::vector<Atlas::Upload> uploads = _atlas.TakeUploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_TRUE(std::ranges::any_of(uploads[0].pixels.data, [](Rgba pixel) { return pixel[3]; }));
+}
+
+TEST_F(Drawing, AnOutlinedLetterIsHollowAndItsPlainOneFilled) {
+    const Atlas::Glyph plain = _atlas.FindGlyph(U'O', 64, false);
+    const Atlas::Glyph outlined = _atlas.FindGlyph(U'O', 64, true);
+    const std::vector<Atlas::Upload> uploads = _atlas.TakeUploads();
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[0].pixels.data, Font::Rasterize(U'O', 64, false).pixels.Padded().data);
+    const Pixels filled = Font::Rasterize(U'O', 64, true).pixels;
+    const Pixels outline = Font::Outline(filled, 64);
+    EXPECT_EQ(uploads[1].pixels.data, outline.Padded().data);
+    EXPECT_NE(outline.data, filled.data);
+    EXPECT_LT(outlined.area.min.x, plain.area.min.x);
+    EXPECT_GT(outlined.area.max.x, plain.area.max.x);
 }
 
 TEST_F(Drawing, ABrokenPictureIsLoggedOnceAndShowsNothing) {

@@ -82,8 +82,9 @@ TEST_F(SceneGraph, ASceneLoadsAtTheFrameEndAndStartsOnlyOnceAllOfItIsCreated) {
     RunFrames();
     TakeJournal();
 
+    World::PrepareScene("HookOrder");
     World::LoadScene("HookOrder");
-    EXPECT_EQ(TakeJournal(), "") << "nothing happens before the frame ends";
+    EXPECT_EQ(TakeJournal(), "") << "nothing happens before the frame ends, read ahead or not";
     RunFrames();
     EXPECT_EQ(TakeJournal(), "oldU oldD oldX aC bC cC aE bE cE HookOrder aS bS cS ")
         << "in the file's order";
@@ -156,6 +157,9 @@ TEST_F(SceneGraph, WrongDataIsLoggedWithItsPlace) {
     ExpectErrors({"test: /top: colour: not a property", "unknown component \"Ghost\"",
                   "top/a: HookProbe: other: no node \"nobody\"", "no handler \"HookProbe.Fly\""});
 
+    World::PrepareScene("Nowhere");
+    RunFrames();
+    ExpectErrors({});
     World::LoadScene("Nowhere");
     RunFrames();
     ExpectErrors({"scenes/Nowhere.json: no such asset"});

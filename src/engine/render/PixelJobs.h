@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/Pixels.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace vex {
+
+/// Makes pixels on other threads from the moment a frame asks for them, so that the frame goes on
+/// building its draw list meanwhile: a sprite's are read, a letter's outline is drawn.
+class PixelJobs {
+public:
+    struct Job {
+        /// The atlas's upload that the pixels are for.
+        std::size_t upload = 0;
+        /// May throw `DataError`, which leaves empty pixels of this size.
+        std::function<Pixels()> make;
+        int width = 0;
+        int height = 0;
+        /// With a border, for a shared page.
+        bool padded = false;
+        Pixels pixels;
+        /// Why `make` failed, or empty.
+        std::string fault;
+    };
+
+    PixelJobs() = default;
+    PixelJobs(const PixelJobs&) = delete;
+    PixelJobs& operator=(const PixelJobs&) = delete;
+    ~PixelJobs();
+
+    /// Starts it, with its pixels left empty.
+    void Add(Job job);
+    /// Waits for every job, and hands them over in the order that they were added. The frame's own
+    /// thread does none of them: a large picture found last would hold it for a whole frame.
+    std::deque<Job> Finish();
+
+private:
+    /// Takes the next job; waits for one, or for the frame's end, which gives null.
+    Job* Next();
+    void Work();
+
+    std::mutex _mutex;
+    std::condition_variable _added;
+    /// Each keeps its place as more are added.
+    std::deque<Job> _jobs;
+    std::size_t _next = 0;
+    bool _finishing = false;
+    std::vector<std::jthread> _workers;
+};
+
+} // namespace vex
