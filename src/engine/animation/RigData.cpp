@@ -35,7 +35,17 @@ RigData::RigData() : RigData(EmptyModel()) {}
 RigData RigData::Named(std::string_view name) {
     if (const auto found = Loaded().byName.find(name); found != Loaded().byName.end())
         return RigData(*found->second);
-    return FromJson(Assets::LoadJson(PathOf(name)), name);
+    return FromJson(FileOf(name), name);
+}
+
+Json RigData::FileOf(std::string_view name) {
+    return Assets::LoadJson(PathOf(name));
+}
+
+RigData RigData::Named(std::string_view name, const Json& file) {
+    if (const auto found = Loaded().byName.find(name); found != Loaded().byName.end())
+        return RigData(*found->second);
+    return FromJson(file, name);
 }
 
 bool RigData::Exists(std::string_view name) {

@@ -17,6 +17,10 @@ public:
     static bool Exists(std::string_view name);
     /// A rig that is not a file; it takes the place of any loaded one of that name.
     static RigData FromJson(const Json& json, std::string_view name);
+    /// The rig's file as `Named` reads it, which may run on any thread.
+    static Json FileOf(std::string_view name);
+    /// The same as `Named`, with `file` from `FileOf` for when the rig is not loaded yet.
+    static RigData Named(std::string_view name, const Json& file);
 
     explicit operator bool() const;
     bool operator==(const RigData&) const = default;

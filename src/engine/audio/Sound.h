@@ -10,7 +10,8 @@ class Sound {
 public:
     Sound() = default;
 
-    /// Throws `DataError` when there is no such sound or its file is damaged.
+    /// Throws `DataError` when there is no such sound or its file is damaged. May run on any
+    /// thread.
     static Sound Named(std::string_view name);
     static bool Exists(std::string_view name);
 

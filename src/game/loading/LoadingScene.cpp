@@ -20,8 +20,6 @@ namespace {
 constexpr float kTitleSeconds = 2;
 constexpr float kLeaveSeconds = 0.25f;
 constexpr int kFirstHomeLevel = 2;
-/// Each frame of the title reads one rig and this many sounds.
-constexpr std::size_t kSoundsAFrame = 2;
 
 } // namespace
 
@@ -57,18 +55,58 @@ Routine LoadingScene::ReadAhead() {
     for (const char* folder : {"troops", "heroes", "fx", "bosses", "props", "tower"})
         for (const std::string& name : Assets::List(fmt::format("rigs/{}", folder)))
             rigs.push_back(fmt::format("{}/{}", folder, name));
-    const std::vector<std::string> sounds = Assets::List("sounds", ".ogg");
+    _reader = std::jthread(
+        [this, rigs, sounds = Assets::List("sounds", ".ogg")](const std::stop_token& stop) {
+            const auto guarded = [this](const auto& read) {
+                try {
+                    read();
+                } catch (const DataError& fault) {
+                    const std::scoped_lock lock(_read.mutex);
+                    _read.faults.emplace_back(fault.what());
+                }
+            };
+            const auto taken = [this] {
+                const std::scoped_lock lock(_read.mutex);
+                return _read.rigs.empty();
+            };
+            auto sound = sounds.begin();
+            for (auto rig = rigs.begin(); rig != rigs.end() && !stop.stop_requested(); ++rig) {
+                guarded([&] {
+                    Json file = RigData::FileOf(*rig);
+                    const std::scoped_lock lock(_read.mutex);
+                    _read.rigs.emplace_back(*rig, std::move(file));
+                });
+                for (; sound != sounds.end() && !stop.stop_requested() && !taken(); ++sound)
+                    guarded([&] { Sound::Named(*sound); });
+                std::unique_lock lock(_read.mutex);
+                _read.taken.wait(lock, stop, [this] { return _read.rigs.empty(); });
+            }
+            for (; sound != sounds.end() && !stop.stop_requested(); ++sound)
+                guarded([&] { Sound::Named(*sound); });
+            const std::scoped_lock lock(_read.mutex);
+            _read.done = true;
+        });
     co_await NextFrame();
     World::PrepareScene(FirstScene());
-    for (std::size_t rig = 0, sound = 0; rig < rigs.size() || sound < sounds.size();) {
+    // A rig is made up here, as its skins find their sprites.
+    for (bool done = false; !done;) {
         co_await NextFrame();
-        Log::Guarded([&] {
-            if (rig < rigs.size())
-                RigData::Named(rigs[rig++]);
-            for (const std::size_t last = std::min(sound + kSoundsAFrame, sounds.size());
-                 sound < last;)
-                Sound::Named(sounds[sound++]);
-        });
+        std::optional<std::pair<std::string, Json>> rig;
+        std::vector<std::string> faults;
+        {
+            const std::scoped_lock lock(_read.mutex);
+            if (!_read.rigs.empty()) {
+                rig = std::move(_read.rigs.front());
+                _read.rigs.pop_front();
+                _read.taken.notify_one();
+            }
+            faults = std::exchange(_read.faults, {});
+            done = _read.done && _read.rigs.empty();
+        }
+        for (const std::string& fault : faults)
+            Log::Error("{}", fault);
+        if (rig)
+            Log::Guarded([&] { RigData::Named(rig->first, rig->second); });
     }
 }
 

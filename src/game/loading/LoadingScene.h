@@ -2,11 +2,17 @@
 
 #include "engine/scene/Component.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 namespace vex {
 
 /// Loads the configuration and the save as it is created, so it comes before every manager of its
 /// scene. Two seconds later it opens the first scene. Meanwhile it reads the rigs and sounds of the
-/// camp and the battles a few a frame, so that no scene change later waits for them.
+/// camp and the battles on a thread of their own, and makes up one read rig a frame, so that no
+/// scene change later waits for them.
 class LoadingScene : public Component {
 public:
     /// The name of the scene that the player's progress leads to.
@@ -22,6 +28,19 @@ private:
     void Leave();
     static void Finish();
 
+    /// What the reading thread hands to the title's frames.
+    struct Read {
+        std::mutex mutex;
+        /// Raised as a frame takes a rig: a rig's file is large, so only one waits at a time.
+        std::condition_variable_any taken;
+        std::deque<std::pair<std::string, Json>> rigs;
+        std::vector<std::string> faults;
+        bool done = false;
+    };
+
+    Read _read;
+    /// Stopped and joined with the title, before `_read` goes.
+    std::jthread _reader;
     Handle<Node> _circleLoading;
     /// Closes over the title, as the first scene's will open.
     Handle<Node> _iris;

@@ -1,8 +1,12 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
+
+#include <ranges>
+#include <thread>
 
 namespace vex {
 namespace {
@@ -35,6 +39,24 @@ TEST_F(AudioTest, ALoopPlaysUntilItsNodeIsHidden) {
     EXPECT_TRUE(source.IsPlaying());
     source.SetActive(false);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, ASoundNamedOnTwoThreadsAtOnceIsOne) {
+    const std::vector<std::string> names = Assets::List("sounds", ".ogg");
+    std::vector<Sound> read;
+    {
+        const std::jthread other([&] {
+            for (const std::string& name : names)
+                read.push_back(Sound::Named(name));
+        });
+        for (const std::string& name : std::views::reverse(names))
+            Sound::Named(name);
+    }
+    ASSERT_EQ(read.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(read[i], Sound::Named(names[i]));
+        EXPECT_GT(read[i].Seconds(), 0);
+    }
 }
 
 TEST_F(AudioTest, AnUnknownSoundIsNamed) {
