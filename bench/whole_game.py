@@ -17,7 +17,6 @@ sys.path.insert(0, str(ROOT / "tools" / "drive"))
 
 from client import Client
 
-LAUNCHES = 9
 MEGABYTE = 1 << 20
 # Long enough for a popup to grow or the transition to open, and for what follows at once.
 SETTLE_SECONDS = 0.7
@@ -46,7 +45,7 @@ def launch_seconds(build, display):
     return seconds
 
 
-def launch(build):
+def launch(build, launches):
     """From the start of the real program to its first frame, on a display of its own.
 
     The first program to draw on a new display also pays for the display's own setting up, about a
@@ -57,10 +56,14 @@ def launch(build):
         try:
             name = f":{int(display.stdout.readline())}"
             launch_seconds(build, name)
-            times = [1000 * launch_seconds(build, name) for _ in range(LAUNCHES)]
+            times = [1000 * launch_seconds(build, name) for _ in range(launches)]
         finally:
             display.terminate()
-    print(f"first frame: median {statistics.median(times):.0f} ms, longest {max(times):.0f} ms")
+    tail = statistics.quantiles(times, n=10, method="inclusive")[-1]
+    print(
+        f"first frame: median {statistics.median(times):.0f} ms, 90th percentile {tail:.0f} ms,"
+        f" longest {max(times):.0f} ms of {launches}"
+    )
 
 
 @contextmanager
@@ -162,9 +165,10 @@ def main():
     parser.add_argument("build", type=pathlib.Path, help="the folder of an optimised build")
     parser.add_argument("--only", choices=["launch", "frames", "memory"])
     parser.add_argument("--changes", type=int, default=200, help="how many scene changes")
+    parser.add_argument("--launches", type=int, default=9, help="how many launches to time")
     options = parser.parse_args()
     if options.only in (None, "launch"):
-        launch(options.build)
+        launch(options.build, options.launches)
     if options.only in (None, "frames"):
         frames(options.build)
     if options.only in (None, "memory"):

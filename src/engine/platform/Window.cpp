@@ -54,7 +54,7 @@ Window::Video::~Video() {
 
 Window::Window(Kind kind, const char* title, int width, int height)
     : _video(kind), _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
-    WarmHeap();
+    ShareOneHeap();
     const bool shown = kind == Kind::Desktop;
     if (shown)
         FitOnDesktop(width, height);

@@ -45,7 +45,7 @@ AtlasRegion Atlas::Find(Sprite sprite, float scale, float intensity) {
     if (!sprite) {
         if (_white.page < 0)
             _white = Place(Pixels(1, 1, {255, 255, 255, 255}), {1, 1});
-        return _white;
+        return Drawn(_white);
     }
     const SpriteData& data = sprite.Data();
     if (data.imageNumber >= std::ssize(_pictures))
@@ -56,6 +56,10 @@ AtlasRegion Atlas::Find(Sprite sprite, float scale, float intensity) {
     AtlasRegion& region = Slot(data.imageNumber, level, saturation);
     if (region.page < 0 && !_pictures[data.imageNumber].unreadable)
         region = AddSprite(data, level, saturation);
+    return Drawn(region);
+}
+
+AtlasRegion Atlas::Drawn(AtlasRegion region) {
     if (region.page >= 0)
         _pages[region.page].drawnIn = _frame;
     return region;
@@ -130,6 +134,7 @@ const Atlas::Glyph& Atlas::FindGlyph(char32_t letter, float size, bool outline) 
             }
         }
     }
+    Drawn(entry->second.region);
     return entry->second;
 }
 
@@ -181,17 +186,22 @@ std::vector<Atlas::Upload> Atlas::TakeUploads() {
 
 std::vector<int> Atlas::ReleaseUndrawn() {
     std::vector<int> released;
-    for (auto owner = _owners.begin(); owner != _owners.end();) {
-        Page& page = _pages[owner->first];
-        if (page.drawnIn == _frame) {
-            ++owner;
-            continue;
-        }
-        page = {};
-        Slot(owner->second.image, owner->second.level, owner->second.saturation) = {};
-        released.push_back(owner->first);
-        owner = _owners.erase(owner);
-    }
+    for (int page = 0; page < std::ssize(_pages); ++page)
+        if (_pages[page].width > 0 && _pages[page].drawnIn != _frame)
+            released.push_back(page);
+    const auto gone = [&](int page) { return std::ranges::binary_search(released, page); };
+    for (const int page : released)
+        _pages[page] = {};
+    std::erase_if(_owners, [&](const auto& owner) { return gone(owner.first); });
+    std::erase_if(_shelves, [&](const Shelf& shelf) { return gone(shelf.page); });
+    for (Picture& picture : _pictures)
+        for (AtlasRegion& region : picture.levels)
+            if (gone(region.page))
+                region = {};
+    std::erase_if(_greyed, [&](const auto& greyed) { return gone(greyed.second.page); });
+    std::erase_if(_glyphs, [&](const auto& glyph) { return gone(glyph.second.region.page); });
+    if (gone(_white.page))
+        _white = {};
     return released;
 }
 

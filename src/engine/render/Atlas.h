@@ -22,10 +22,10 @@ struct AtlasRegion {
 class Atlas {
 public:
     struct Page {
-        /// Both 0 once a picture's own page has been let go.
+        /// Both 0 once the page has been let go.
         int width = 0;
         int height = 0;
-        /// The last frame that asked for something on it.
+        /// The last frame that asked for something on it, a sprite or a letter.
         int drawnIn = 0;
     };
 
@@ -55,11 +55,11 @@ public:
     std::vector<Upload> TakeUploads();
     /// What the pages take as textures.
     std::size_t Bytes() const;
-    /// What the pages that pictures share take; these go only all together.
+    /// What the pages that pictures share take.
     std::size_t SharedBytes() const;
-    /// Lets go of each picture that has a page of its own and that this frame has not asked for,
-    /// and gives their pages. Such a picture is large, and a screen that has gone seldom comes
-    /// back at once.
+    /// Lets go of every page that this frame has not asked for, and of what was on it, and gives
+    /// those pages, in order. After a popup has closed, these hold what only it showed: a large
+    /// picture of its own, or the shared pages that it filled.
     std::vector<int> ReleaseUndrawn();
 
 private:
@@ -86,6 +86,8 @@ private:
         int saturation = 0;
     };
 
+    /// Marks the region's page as asked for in this frame.
+    AtlasRegion Drawn(AtlasRegion region);
     AtlasRegion AddSprite(const SpriteData& sprite, int level, int saturation);
     void FinishJobs();
     /// Gives the last upload its pixels on another thread.

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Heap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
@@ -33,8 +34,11 @@ std::vector<MeshVertex> Straightened(std::span<const MeshVertex> vertices) {
 
 Renderer::Renderer(SDL_Renderer* target, std::size_t atlasBudget)
     : _target(target), _atlasBudget(atlasBudget),
-      _sceneChange(World::onSceneUnloaded.Subscribe([this] { KeepToBudget(); })),
-      _layerClosed(onLayerClosed.Subscribe([this] { KeepToBudget(); })) {}
+      _sceneChange(World::onSceneUnloaded.Subscribe([this] { SpareAll(); })),
+      _layerClosed(onLayerClosed.Subscribe([this] {
+          KeepToBudget();
+          _framesToTrim = kSettlingFrames;
+      })) {}
 
 Renderer::~Renderer() {
     DropTextures();
@@ -76,6 +80,10 @@ void Renderer::DrawFrame() {
         Spare(_atlas.ReleaseUndrawn());
     Upload();
     DestroySpares();
+    if (std::exchange(_firstFrame, false))
+        WarmHeap();
+    if (_framesToTrim > 0 && --_framesToTrim == 0)
+        TrimHeap();
 
     const Color background = Camera::Background();
     const auto byte = [](float value) { return static_cast<Uint8>(value * 255 + 0.5f); };

@@ -14,6 +14,8 @@ namespace vex {
 class Renderer {
 public:
     static constexpr std::size_t kAtlasBudget = 64 << 20;
+    /// How long after a popup's closing the heap gives back what it left.
+    static constexpr int kSettlingFrames = 60;
 
     /// A new scene, or the screen that a closing popup leaves, keeps only the large pictures that
     /// it still shows; and above `atlasBudget` bytes of the pages that pictures share, it starts
@@ -60,6 +62,9 @@ private:
     bool _premultiplied = true;
     /// Whether the next frame lets go of the large pictures that it does not show.
     bool _sweep = false;
+    /// The heap is warmed once the first frame is drawn, so that it does not hold that frame up.
+    bool _firstFrame = true;
+    int _framesToTrim = 0;
     Subscription _sceneChange;
     Subscription _layerClosed;
 };

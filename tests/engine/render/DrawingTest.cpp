@@ -17,6 +17,7 @@
 #include <fmt/core.h>
 
 #include <limits>
+#include <set>
 
 namespace vex {
 namespace {
@@ -285,7 +286,7 @@ TEST_F(Drawing, AScreenshotShowsTheFrameRightWayUp) {
     EXPECT_THROW(renderer.SaveScreenshot(folder.PathOf("none/shot.png")), std::runtime_error);
 }
 
-TEST_F(Drawing, OnlyAnAtlasOverItsBudgetIsEmptiedWhenAPopupClosesOrTheSceneChanges) {
+TEST_F(Drawing, ANewSceneOrAnAtlasOverItsBudgetStartsEmpty) {
     const SoftwareScreen screen;
     OnCanvas(R"({"size": 10, "Image": {"color": "#ff0000"}})");
     Renderer roomy(screen.target.get(), std::numeric_limits<std::size_t>::max());
@@ -298,13 +299,45 @@ TEST_F(Drawing, OnlyAnAtlasOverItsBudgetIsEmptiedWhenAPopupClosesOrTheSceneChang
         ASSERT_EQ(tight.TextureBytes(), drawn);
         SDL_Texture* const texture = tight.TextureOf(0);
         change->Raise();
-        EXPECT_EQ(roomy.TextureBytes(), drawn);
+        EXPECT_EQ(roomy.TextureBytes(), change == &World::onSceneUnloaded ? 0u : drawn);
         EXPECT_EQ(tight.TextureBytes(), 0u);
         // What is still on the screen comes back with the next frame, in the same texture.
         tight.DrawFrame();
         EXPECT_EQ(tight.TextureBytes(), drawn);
         EXPECT_EQ(tight.TextureOf(0), texture);
     }
+}
+
+TEST_F(Drawing, TheSharedPagesThatOnlyAPopupFilledGoWhenItCloses) {
+    const Sprite coin = Sprite::Named("ui/icons/coin");
+    const AtlasRegion kept = _atlas.Find(coin, 1, 1);
+    const char32_t dot = U'.';
+    const auto fillWithLetters = [&] {
+        std::set<int> pages;
+        for (char32_t letter = U'!'; letter <= U'~'; ++letter)
+            for (const bool outline : {false, true})
+                pages.insert(_atlas.FindGlyph(letter, 256, outline).region.page);
+        return pages;
+    };
+    std::set<int> popupPages = fillWithLetters();
+    _atlas.TakeUploads();
+    ASSERT_GT(popupPages.size(), 1u) << "the letters should fill more than a page";
+    popupPages.erase(kept.page);
+
+    // The frame after the popup has closed asks for the coin and one letter on the coin's page.
+    EXPECT_EQ(_atlas.Find(coin, 1, 1).page, kept.page);
+    ASSERT_EQ(_atlas.FindGlyph(dot, 256, false).region.page, kept.page);
+    const std::vector<int> released = _atlas.ReleaseUndrawn();
+    EXPECT_EQ(std::set<int>(released.begin(), released.end()), popupPages);
+    for (const int page : released)
+        EXPECT_EQ(_atlas.Pages()[page].width, 0);
+    EXPECT_TRUE(_atlas.TakeUploads().empty());
+
+    // What was on those pages is placed anew when it is drawn again, never on a page let go.
+    for (const int page : fillWithLetters())
+        EXPECT_FALSE(std::ranges::count(released, page)) << page;
+    EXPECT_FALSE(_atlas.TakeUploads().empty());
+    EXPECT_EQ(_atlas.Find(coin, 1, 1).page, kept.page);
 }
 
 TEST_F(Drawing, ALargePictureGoesWithTheScreenThatShowedIt) {
