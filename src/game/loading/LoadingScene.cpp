@@ -5,6 +5,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Template.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/common/AudioManager.h"
 #include "game/state/MainModel.h"
@@ -20,6 +21,10 @@ namespace {
 constexpr float kTitleSeconds = 2;
 constexpr float kLeaveSeconds = 0.25f;
 constexpr int kFirstHomeLevel = 2;
+/// The templates that a battle makes its armies from, made up a few a frame beside the rigs.
+constexpr const char* kBattleTemplates[] = {"unit-groups", "projectiles", "effects", "heroes",
+                                            "skills"};
+constexpr std::size_t kTemplatesAFrame = 3;
 
 } // namespace
 
@@ -86,28 +91,41 @@ Routine LoadingScene::ReadAhead() {
             const std::scoped_lock lock(_read.mutex);
             _read.done = true;
         });
+    std::vector<std::string> templates;
+    for (const char* folder : kBattleTemplates)
+        for (const std::string& name : Assets::List(fmt::format("templates/{}", folder)))
+            templates.push_back(fmt::format("{}/{}", folder, name));
     co_await NextFrame();
     World::PrepareScene(FirstScene());
-    // A rig is made up here, as its skins find their sprites.
-    for (bool done = false; !done;) {
+    for (auto next = templates.begin();;) {
         co_await NextFrame();
-        std::optional<std::pair<std::string, Json>> rig;
-        std::vector<std::string> faults;
-        {
-            const std::scoped_lock lock(_read.mutex);
-            if (!_read.rigs.empty()) {
-                rig = std::move(_read.rigs.front());
-                _read.rigs.pop_front();
-                _read.taken.notify_one();
-            }
-            faults = std::exchange(_read.faults, {});
-            done = _read.done && _read.rigs.empty();
-        }
-        for (const std::string& fault : faults)
-            Log::Error("{}", fault);
-        if (rig)
-            Log::Guarded([&] { RigData::Named(rig->first, rig->second); });
+        for (std::size_t i = 0; i < kTemplatesAFrame && next != templates.end(); ++i, ++next)
+            Log::Guarded([&] { Template::Load(*next); });
+        if (MakeUpReadRig() && next == templates.end())
+            break;
     }
+}
+
+bool LoadingScene::MakeUpReadRig() {
+    std::optional<std::pair<std::string, Json>> rig;
+    std::vector<std::string> faults;
+    bool done = false;
+    {
+        const std::scoped_lock lock(_read.mutex);
+        if (!_read.rigs.empty()) {
+            rig = std::move(_read.rigs.front());
+            _read.rigs.pop_front();
+            _read.taken.notify_one();
+        }
+        faults = std::exchange(_read.faults, {});
+        done = _read.done && _read.rigs.empty();
+    }
+    for (const std::string& fault : faults)
+        Log::Error("{}", fault);
+    // Made up here, as its skins find their sprites.
+    if (rig)
+        Log::Guarded([&] { RigData::Named(rig->first, rig->second); });
+    return done;
 }
 
 void LoadingScene::OpenIrisOverCanvas() {
