@@ -104,11 +104,9 @@ void Atlas::FinishJobs() {
         _uploads[job.upload].pixels = std::move(job.pixels);
         if (job.fault.empty())
             continue;
-        const auto reading = _readings.find(job.upload);
-        if (reading == _readings.end())
-            Log::Error("letter: {}", job.fault);
-        else if (!std::exchange(_pictures[reading->second->imageNumber].unreadable, true))
-            Log::Error("sprite {}: {}", reading->second->name, job.fault);
+        const SpriteData& sprite = *_readings.at(job.upload);
+        if (!std::exchange(_pictures[sprite.imageNumber].unreadable, true))
+            Log::Error("sprite {}: {}", sprite.name, job.fault);
     }
     _readings.clear();
 }
@@ -119,20 +117,21 @@ const Atlas::Glyph& Atlas::FindGlyph(char32_t letter, float size, bool outline) 
         ++bucket;
     const auto [entry, isNew] = _glyphs.try_emplace(letter << 10 | *bucket << 1 | outline);
     if (isNew) {
-        const Font::Box box = Font::Measure(letter, *bucket, outline);
-        if (box.width > 0) {
-            const Vec2 extent(box.width, box.height);
-            const Vec2 corner{box.corner.x, box.corner.y - extent.y};
+        Font::Glyph drawn = Font::Rasterize(letter, *bucket, outline);
+        const Vec2 extent(drawn.pixels.width, drawn.pixels.height);
+        const Vec2 corner{drawn.corner.x, drawn.corner.y - extent.y};
+        if (!drawn.pixels.data.empty()) {
             const Rect area{corner / Vec2(*bucket), (corner + extent) / Vec2(*bucket)};
-            entry->second = {Reserve(box.width, box.height, extent), area};
-            AddJob(
-                [letter, side = *bucket, outline, box] {
-                    Pixels filled = Font::Rasterize(letter, side, outline).pixels;
-                    if (filled.data.empty())
-                        return Pixels(box.width, box.height);
-                    return outline ? Font::Outline(filled, side) : filled;
-                },
-                box.width, box.height);
+            if (!outline) {
+                entry->second = {Place(std::move(drawn.pixels), extent), area};
+            } else {
+                const int width = drawn.pixels.width;
+                const int height = drawn.pixels.height;
+                entry->second = {Reserve(width, height, extent), area};
+                AddJob([filled = std::move(drawn.pixels),
+                        side = *bucket] { return Font::Outline(filled, side); },
+                       width, height);
+            }
         }
     }
     Drawn(entry->second.region);

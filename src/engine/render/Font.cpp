@@ -9,7 +9,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <mutex>
 
 namespace vex {
 namespace {
@@ -17,12 +16,6 @@ namespace {
 constexpr const char* kFile = "fonts/LeagueSpartan-ExtraBold.otf";
 /// Large enough for whole pixels to be exact measures.
 constexpr int kMeasuringSize = 1000;
-
-/// The faces and their caches are not for two threads at once.
-std::mutex& FaceLock() {
-    static auto& lock = *new std::mutex;
-    return lock;
-}
 
 TTF_Font* Face(int size) {
     // Kept for the whole run.
@@ -71,13 +64,8 @@ int Kerning(char32_t letter, char32_t next) {
     return ShapedWidth({a, b}) - ShapedWidth({a}) - ShapedWidth({b}) + ShapedWidth({});
 }
 
-int MarginFor(int size, bool outline) {
-    return outline ? static_cast<int>((Font::kOutline + Font::kDrop) * size) + 3 : 1;
-}
-
 /// The letter with `margin` empty pixels all around.
 Font::Glyph Plain(char32_t letter, int size, int margin) {
-    const std::scoped_lock lock(FaceLock());
     const Metrics metrics = MetricsOf(letter, size);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
         TTF_RenderGlyph32_Blended(Face(size), letter, {255, 255, 255, 255}), SDL_FreeSurface);
@@ -134,10 +122,7 @@ Pixels Outlined(const Pixels& letter, float radius, float drop) {
 } // namespace
 
 float Font::CapHeight() {
-    static const float height = [] {
-        const std::scoped_lock lock(FaceLock());
-        return MetricsOf(U'H', kMeasuringSize).top / float{kMeasuringSize};
-    }();
+    static const float height = MetricsOf(U'H', kMeasuringSize).top / float{kMeasuringSize};
     return height;
 }
 
@@ -145,23 +130,12 @@ float Font::Advance(char32_t letter, char32_t next) {
     static std::map<std::pair<char32_t, char32_t>, float> known;
     if (const auto found = known.find({letter, next}); found != known.end())
         return found->second;
-    const std::scoped_lock lock(FaceLock());
     const int advance = MetricsOf(letter, kMeasuringSize).advance + Kerning(letter, next);
     return known[{letter, next}] = advance / float{kMeasuringSize};
 }
 
 Font::Glyph Font::Rasterize(char32_t letter, int size, bool outline) {
-    return Plain(letter, size, MarginFor(size, outline));
-}
-
-Font::Box Font::Measure(char32_t letter, int size, bool outline) {
-    const int margin = MarginFor(size, outline);
-    const std::scoped_lock lock(FaceLock());
-    const Metrics metrics = MetricsOf(letter, size);
-    if (metrics.right <= metrics.left)
-        return {};
-    return {Vec2(metrics.left - margin, metrics.top + margin),
-            metrics.right - metrics.left + 2 * margin, metrics.top - metrics.bottom + 2 * margin};
+    return Plain(letter, size, outline ? static_cast<int>((kOutline + kDrop) * size) + 3 : 1);
 }
 
 Pixels Font::Outline(const Pixels& filled, int size) {

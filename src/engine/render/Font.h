@@ -18,21 +18,12 @@ struct Glyph {
     Vec2 corner;
 };
 
-/// Where `Rasterize` puts a letter's picture, and its size, found without drawing it.
-struct Box {
-    Vec2 corner;
-    /// 0 for a blank.
-    int width = 0;
-    int height = 0;
-};
-
 float CapHeight();
 /// How far the pen moves after `letter` when `next`, which may be 0, follows it.
 float Advance(char32_t letter, char32_t next);
 /// The letter at a size of so many pixels. For its outline and drop it is still filled, with room
-/// around it for `Outline`. Both may run on any thread.
+/// around it for `Outline`, which may run on any thread.
 Glyph Rasterize(char32_t letter, int size, bool outline);
-Box Measure(char32_t letter, int size, bool outline);
 /// The outline and drop of a letter that `Rasterize` gave for one, at the same size.
 Pixels Outline(const Pixels& filled, int size);
 

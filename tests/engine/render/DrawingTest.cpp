@@ -192,19 +192,6 @@ TEST_F(Drawing, AnOutlinedLetterIsHollowAndItsPlainOneFilled) {
     EXPECT_GT(outlined.area.max.x, plain.area.max.x);
 }
 
-TEST_F(Drawing, ALetterIsMeasuredWhereItIsDrawn) {
-    for (const char32_t letter : {U'O', U'g', U'7', U'.', U'W'})
-        for (const int size : {10, 64, 256})
-            for (const bool outline : {false, true}) {
-                const Font::Box box = Font::Measure(letter, size, outline);
-                const Font::Glyph drawn = Font::Rasterize(letter, size, outline);
-                EXPECT_EQ(box.width, drawn.pixels.width) << static_cast<int>(letter) << " " << size;
-                EXPECT_EQ(box.height, drawn.pixels.height);
-                EXPECT_EQ(box.corner, drawn.corner);
-            }
-    EXPECT_EQ(Font::Measure(U' ', 64, true).width, 0);
-}
-
 TEST_F(Drawing, ABrokenPictureIsLoggedOnceAndShowsNothing) {
     const Sprite coin = Sprite::Named("ui/icons/coin");
     const std::string texture = coin.Data().texture;
