@@ -2,6 +2,8 @@
 
 #include "engine/core/Assets.h"
 
+#include <fmt/core.h>
+
 namespace vex {
 
 void PlayerInfo::Describe(Fields& fields) {
