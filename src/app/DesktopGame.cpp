@@ -31,24 +31,29 @@ std::string IconPath() {
 
 } // namespace
 
+DesktopGame::SoundOpening::SoundOpening() : _opening(Audio::OpenDevice) {}
+
+DesktopGame::SoundOpening::~SoundOpening() {
+    Wait();
+    Audio::CloseDevice();
+}
+
+void DesktopGame::SoundOpening::Wait() {
+    if (_opening.joinable())
+        _opening.join();
+}
+
 DesktopGame::DesktopGame(const std::string& scene)
     : _window(Window::Kind::Desktop, "Vexmarch", kWidth, kHeight), _renderer(_window.Target()) {
     _window.SetIcon(IconPath());
     FitScreen();
     Application::AllowBrowser();
-    Audio::OpenDevice();
-    try {
-        _run.emplace(scene, std::random_device()());
-    } catch (...) {
-        Audio::CloseDevice();
-        throw;
-    }
+    // The title's music starts as its scene is made.
+    _sound.Wait();
+    _run.emplace(scene, std::random_device()());
 }
 
-DesktopGame::~DesktopGame() {
-    _run.reset();
-    Audio::CloseDevice();
-}
+DesktopGame::~DesktopGame() = default;
 
 void DesktopGame::Run() {
     Clock::time_point last = Clock::now();
