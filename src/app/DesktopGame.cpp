@@ -31,16 +31,21 @@ std::string IconPath() {
 
 } // namespace
 
-DesktopGame::SoundOpening::SoundOpening() : _opening(Audio::OpenDevice) {}
+DesktopGame::SoundOpening::SoundOpening() : _opening([this] { _opened = Audio::OpenDevice(); }) {}
 
 DesktopGame::SoundOpening::~SoundOpening() {
-    Wait();
+    if (_opening.joinable())
+        _opening.join();
     Audio::CloseDevice();
 }
 
 void DesktopGame::SoundOpening::Wait() {
-    if (_opening.joinable())
-        _opening.join();
+    if (!_opening.joinable())
+        return;
+    _opening.join();
+    // Not before, so that a game without a window says only why.
+    if (!_opened)
+        Log::Info("no sound device: the game runs silent");
 }
 
 DesktopGame::DesktopGame(const std::string& scene)

@@ -35,10 +35,11 @@ private:
         SoundOpening(const SoundOpening&) = delete;
         SoundOpening& operator=(const SoundOpening&) = delete;
 
-        /// Returns once the device is open, or known to be missing.
+        /// Returns once the device is open, or known to be missing, which it logs.
         void Wait();
 
     private:
+        bool _opened = false;
         std::thread _opening;
     };
 
