@@ -23,9 +23,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-/// Where it has another name, as under another release of the rasteriser, the renderer loads its
-/// own as before.
-constexpr const char* kRasteriserCompiler = "libLLVM-15.so.1";
 
 std::string IconPath() {
     const Json sheet = Assets::LoadJson("sprites/ui/app.json");
@@ -52,8 +49,7 @@ void DesktopGame::SoundOpening::Wait() {
 }
 
 DesktopGame::DesktopGame(const std::string& scene)
-    : _rasteriser(kRasteriserCompiler), _window(Window::Kind::Desktop, "Vexmarch", kWidth, kHeight),
-      _renderer(_window.Target()) {
+    : _window(Window::Kind::Desktop, "Vexmarch", kWidth, kHeight), _renderer(_window.Target()) {
     _window.SetIcon(IconPath());
     FitScreen();
     Application::AllowBrowser();

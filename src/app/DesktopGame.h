@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/GameRun.h"
-#include "engine/platform/Preload.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 
@@ -44,9 +43,6 @@ private:
         std::thread _opening;
     };
 
-    /// The software rasteriser's compiler, the largest of the libraries that making the renderer
-    /// brings in, is loaded while the video starts and the window opens.
-    Preload _rasteriser;
     SoundOpening _sound;
     Window _window;
     Renderer _renderer;
