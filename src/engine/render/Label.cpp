@@ -1,10 +1,18 @@
 #include "engine/render/Label.h"
 
+#include "engine/render/Canvas.h"
 #include "engine/render/Font.h"
 #include "engine/render/Painter.h"
 
 namespace vex {
 namespace {
+
+/// The smallest capitals that read with ease, in pixels of the window: no text on a canvas is drawn
+/// smaller, however narrow its box, unless the window is narrower than the game is made for.
+constexpr float kSmallestCapitals = 14;
+/// On a window this wide the canvas's unit is that many pixels; narrower ones shrink all alike.
+constexpr float kNarrowestWidth = 1024;
+constexpr float kCanvasWidth = 1920;
 
 /// The font has one weight, so bold is the letter twice, this many sizes apart.
 constexpr float kBoldShift = 0.04f;
@@ -50,10 +58,18 @@ std::string Label::PlainText() const {
     return StripTags(text);
 }
 
+float Label::SmallestSize() const {
+    const Canvas* canvas = Self().GetInParents<Canvas>();
+    if (!canvas)
+        return 0;
+    const float unit = std::max(canvas->UnitPixels(), kNarrowestWidth / kCanvasWidth);
+    return kSmallestCapitals / Font::CapHeight() / unit;
+}
+
 TextLayout::Request Label::MakeRequest() const {
     const Vec2 alignment{static_cast<int>(align) * 0.5f,
                          1 - static_cast<int>(verticalAlign) * 0.5f};
-    return {size, Self().Size(), alignment, lineHeight, wrap, shrink};
+    return {size, Self().Size(), alignment, lineHeight, wrap, shrink, SmallestSize()};
 }
 
 const TextLayout& Label::Cached::For(const std::string& newText,

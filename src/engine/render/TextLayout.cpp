@@ -105,16 +105,29 @@ float FittingScale(const Letters& letters, const TextLayout::Request& request, V
     return fits;
 }
 
+float SmallestSize(const Letters& letters) {
+    float smallest = kUnlimited;
+    for (const TextLayout::Placed& placed : letters)
+        smallest = std::min(smallest, placed.letter.size);
+    return smallest;
+}
+
 } // namespace
 
 TextLayout TextLayout::Of(std::string_view text, const Request& request) {
     if (text.empty() || request.size <= 0)
         return {};
-    const Letters letters = Measure(ParseRichText(text, request.size));
+    std::vector<Letter> parsed = ParseRichText(text, request.size);
+    for (Letter& letter : parsed)
+        letter.size = std::max(letter.size, request.smallest);
+    const Letters letters = Measure(parsed);
     const Vec2 limit{request.box.x > 0 ? request.box.x : kUnlimited,
                      request.box.y > 0 ? request.box.y : kUnlimited};
     TextLayout layout;
-    const float scale = layout.scale = request.shrink ? FittingScale(letters, request, limit) : 1;
+    float scale = request.shrink ? FittingScale(letters, request, limit) : 1;
+    if (scale < 1 && request.smallest > 0)
+        scale = std::min(1.0f, std::max(scale, request.smallest / SmallestSize(letters)));
+    layout.scale = scale;
     const Lines broken = Break(letters, request, limit.x / scale);
     const Vec2 corner = (request.box - broken.extent * scale) * request.alignment;
     layout.bounds = {corner, corner + broken.extent * scale};

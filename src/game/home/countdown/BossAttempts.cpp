@@ -59,7 +59,9 @@ void FinishRefill() {
 
 std::string ButtonText() {
     const int count = MainModel::attemptBossTurnLeft;
-    return count > 0 ? fmt::format("{} attempt(s) left", count) : RemainingText() + " Left";
+    if (count > 0)
+        return count == 1 ? "1 try left" : fmt::format("{} tries left", count);
+    return RemainingText() + " Left";
 }
 
 std::string PopupText() {
