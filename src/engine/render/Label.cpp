@@ -10,9 +10,12 @@ namespace {
 /// The smallest capitals that read with ease, in pixels of the window: no text on a canvas is drawn
 /// smaller, however narrow its box, unless the window is narrower than the game is made for.
 constexpr float kSmallestCapitals = 14;
-/// On a window this wide the canvas's unit is that many pixels; narrower ones shrink all alike.
+/// On a window this wide the canvas's reference takes its width in pixels; narrower ones shrink
+/// all alike.
 constexpr float kNarrowestWidth = 1024;
-constexpr float kCanvasWidth = 1920;
+/// The floor follows the nodes that scale a label between it and its canvas down to this; below
+/// it, as while a popup grows in from nothing, the small print shrinks with the rest.
+constexpr float kLeastSeenScale = 0.5f;
 
 /// The font has one weight, so bold is the letter twice, this many sizes apart.
 constexpr float kBoldShift = 0.04f;
@@ -62,8 +65,11 @@ float Label::SmallestSize() const {
     const Canvas* canvas = Self().GetInParents<Canvas>();
     if (!canvas)
         return 0;
-    const float unit = std::max(canvas->UnitPixels(), kNarrowestWidth / kCanvasWidth);
-    return kSmallestCapitals / Font::CapHeight() / unit;
+    float scale = 1;
+    for (const Node* node = &Self(); node != &canvas->Self(); node = node->Parent())
+        scale *= std::abs(node->Scale().y);
+    const float unit = std::max(canvas->UnitPixels(), kNarrowestWidth / canvas->reference.x);
+    return kSmallestCapitals / Font::CapHeight() / unit / std::max(scale, kLeastSeenScale);
 }
 
 TextLayout::Request Label::MakeRequest() const {

@@ -59,9 +59,7 @@ void FinishRefill() {
 
 std::string ButtonText() {
     const int count = MainModel::attemptBossTurnLeft;
-    if (count > 0)
-        return count == 1 ? "1 try left" : fmt::format("{} tries left", count);
-    return RemainingText() + " Left";
+    return count > 0 ? fmt::format("{} attempt(s) left", count) : RemainingText() + " Left";
 }
 
 std::string PopupText() {
