@@ -53,20 +53,29 @@ Letters Measure(const std::vector<Letter>& letters) {
     return measured;
 }
 
+/// A blank after a number or before a slash holds what it parts together ("23% EPIC / 5% RARE"),
+/// so a line ends there only when it has no other blank.
+bool Binds(const Letters& letters, std::size_t blank) {
+    const char32_t before = letters[blank - 1].letter.code;
+    const char32_t after = blank + 1 < letters.size() ? letters[blank + 1].letter.code : 0;
+    return (before >= U'0' && before <= U'9') || before == U'%' || after == U'/';
+}
+
 /// The line that starts at `first`. It ends at a blank or a newline, which belongs to no line.
 Line TakeLine(const Letters& letters, std::size_t first, float limit) {
     Line line{first, first};
     std::optional<Line> atLastBlank;
+    std::optional<Line> atLastBindingBlank;
     float advance = 0;
     for (; line.end < letters.size() && letters[line.end].letter.code != U'\n'; ++line.end) {
         const TextLayout::Placed& placed = letters[line.end];
         if (placed.letter.code == U' ' && line.end > first)
-            atLastBlank = line;
+            (Binds(letters, line.end) ? atLastBindingBlank : atLastBlank) = line;
         advance += placed.advance;
         line.size = std::max(line.size, placed.letter.size);
         line.width = advance + 2 * Font::kOutline * line.size;
-        if (line.width > limit && atLastBlank)
-            return *atLastBlank;
+        if (line.width > limit && (atLastBlank || atLastBindingBlank))
+            return atLastBlank ? *atLastBlank : *atLastBindingBlank;
     }
     return line;
 }
