@@ -1,6 +1,6 @@
+#include "engine/render/Label.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
-#include "engine/render/Label.h"
 #include "engine/render/Screen.h"
 #include "support/EngineTest.h"
 
