@@ -4,6 +4,8 @@
 #include "engine/render/Screen.h"
 #include "support/EngineTest.h"
 
+#include <set>
+
 namespace vex {
 namespace {
 
@@ -118,6 +120,25 @@ TEST_F(Labels, OnACanvasCapitalsStayFourteenPixelsTallUnderAnyScale) {
     Screen::SetSize({800, 600});
     RunFrames();
     EXPECT_NEAR(DrawnCapitals(*labels[0]), 14 * 800 / 1024.0f, 0.05);
+}
+
+TEST_F(Labels, APulseOrAGrowingPopupLaysItsTextOutAFewTimesNotEachFrame) {
+    Screen::SetSize({1024, 768});
+    Node& canvas = Spawn(R"({"Canvas": {}, "children": [{"children": [{
+        "size": [160, 30], "Label": {"text": "Once only. Yours for good!", "size": 30}}]}]})");
+    Node& group = canvas.Child(0);
+    const Label& label = group.Child(0).Require<Label>();
+    const auto letterSize = [&](float scale) {
+        group.SetScale(scale);
+        return label.Layout().letters[0].letter.size;
+    };
+    const float atRest = letterSize(1);
+    for (const float pulse : {1.04f, 0.97f, 1.1f})
+        EXPECT_EQ(letterSize(pulse), atRest) << pulse;
+    std::set<float> grown;
+    for (float scale = 0.4f; scale <= 1; scale += 0.01f)
+        grown.insert(letterSize(scale));
+    EXPECT_LE(grown.size(), 6u);
 }
 
 TEST_F(Labels, TextInTheWorldShrinksIntoItsBoxWithoutAFloor) {
