@@ -1,15 +1,33 @@
 #include "engine/scene/World.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/TemplateBuilder.h"
+
+#include <limits>
 
 namespace vex {
 namespace {
+
+/// How much of a prepared scene each frame makes: nodes, or components whose fields it reads.
+constexpr std::size_t kPiecesAFrame = 120;
+
+/// The next scene, made hidden a few pieces a frame while the current one still shows. It stands
+/// apart from the world, so that no field of it can name a node of the current scene; a scene
+/// whose fields look outside itself is made again once the current one has gone.
+struct Prepared {
+    std::string name;
+    Template scene;
+    std::unique_ptr<Node> holder;
+    std::unique_ptr<TemplateBuilder> builder;
+    Handle<Node> top;
+    bool whole = false;
+};
 
 struct State {
     std::unique_ptr<Node> root;
     Handle<Node> scene;
     std::optional<std::string> nextScene;
+    std::optional<Prepared> prepared;
     bool unloading = false;
     std::vector<Handle<Component>> starting;
     std::array<std::vector<Handle<Component>>, 3> phases;
@@ -25,6 +43,38 @@ void DestroyDoomed() {
         for (Node* node : std::exchange(state.doomed, {}))
             if (node)
                 node->DestroyNow();
+}
+
+void DropPrepared() {
+    if (const std::optional<Prepared> prepared = std::exchange(state.prepared, {}))
+        if (prepared->top)
+            prepared->top->DestroyNow();
+}
+
+/// A fault is left for the load, which makes the scene again.
+void ContinuePrepared() {
+    if (!state.prepared || state.prepared->whole)
+        return;
+    try {
+        state.prepared->whole = state.prepared->builder->Continue(kPiecesAFrame);
+    } catch (const std::exception&) {
+        DropPrepared();
+    }
+}
+
+/// The scene of that name, hidden, as prepared if it was, or else made now.
+Node& BuildScene(const std::string& name, const Template& scene) {
+    if (state.prepared && state.prepared->name == name) {
+        TemplateBuilder& builder = *state.prepared->builder;
+        builder.Continue(std::numeric_limits<std::size_t>::max());
+        if (Node* top = state.prepared->top; top && !builder.Faulted()) {
+            top->SetParent(World::Root(), Keep::Local);
+            state.prepared.reset();
+            return *top;
+        }
+    }
+    DropPrepared();
+    return scene.Build(World::Root());
 }
 
 void UnloadScene() {
@@ -57,10 +107,21 @@ void World::LoadScene(std::string name) {
 }
 
 void World::PrepareScene(std::string_view name) {
+    if (state.prepared && state.prepared->name == name)
+        return;
+    DropPrepared();
     try {
-        Template::LoadScene(name);
+        Prepared& prepared = state.prepared.emplace(std::string(name), Template::LoadScene(name));
+        prepared.holder.reset(new Node("", nullptr, true));
+        prepared.builder = std::make_unique<TemplateBuilder>(prepared.scene.Origin(), true);
+        prepared.top = &prepared.builder->Start(prepared.scene.Data(), *prepared.holder);
     } catch (const DataError&) {
+        state.prepared.reset();
     }
+}
+
+const Node* World::PreparedScene() {
+    return state.prepared ? state.prepared->top.Get() : nullptr;
 }
 
 bool World::IsUnloading() {
@@ -130,7 +191,7 @@ void World::EndFrame() {
             UnloadScene();
             if (state.scene)
                 state.scene->DestroyNow();
-            state.scene = &scene.Build(Root());
+            state.scene = &BuildScene(*name, scene);
             state.scene->name = *name;
             state.scene->SetSiblingIndex(0);
             state.scene->SetActive(true);
@@ -138,6 +199,7 @@ void World::EndFrame() {
         });
         StartPending();
     }
+    ContinuePrepared();
     std::exchange(state.buried, {});
 }
 
@@ -152,6 +214,7 @@ void World::ApplicationPause(bool paused) {
 }
 
 void World::Clear() {
+    DropPrepared();
     UnloadScene();
     state.unloading = true;
     while (Root().ChildCount() > 0)
