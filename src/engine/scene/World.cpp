@@ -198,6 +198,8 @@ void World::EndFrame() {
             onSceneLoaded.Raise();
         });
         StartPending();
+        // The old scene's nodes are freed in the next frame, apart from the new scene's first.
+        return;
     }
     ContinuePrepared();
     std::exchange(state.buried, {});
