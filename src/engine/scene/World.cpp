@@ -3,13 +3,18 @@
 #include "engine/core/Log.h"
 #include "engine/scene/TemplateBuilder.h"
 
+#include <chrono>
 #include <limits>
 
 namespace vex {
 namespace {
 
-/// How much of a prepared scene each frame makes: nodes, or components whose fields it reads.
+/// How much of a prepared scene each frame makes at most: pieces, each a node made or a
+/// component's fields read or checked, and time, as some pieces read a file.
 constexpr std::size_t kPiecesAFrame = 120;
+constexpr std::chrono::microseconds kTimeAFrame{1500};
+/// The pieces made between two looks at the clock.
+constexpr std::size_t kPiecesATurn = 8;
 
 /// The next scene, made hidden a few pieces a frame while the current one still shows. It stands
 /// apart from the world, so that no field of it can name a node of the current scene; a scene
@@ -55,8 +60,13 @@ void DropPrepared() {
 void ContinuePrepared() {
     if (!state.prepared || state.prepared->whole)
         return;
+    const auto start = std::chrono::steady_clock::now();
     try {
-        state.prepared->whole = state.prepared->builder->Continue(kPiecesAFrame);
+        bool& whole = state.prepared->whole;
+        for (std::size_t made = 0; !whole && made < kPiecesAFrame &&
+                                   std::chrono::steady_clock::now() - start < kTimeAFrame;
+             made += kPiecesATurn)
+            whole = state.prepared->builder->Continue(kPiecesATurn);
     } catch (const std::exception&) {
         DropPrepared();
     }
