@@ -193,9 +193,9 @@ TEST_F(Drawing, AnOutlinedLetterIsHollowAndItsPlainOneFilled) {
 
     // A fresh atlas, as each scene has, draws the same letters again.
     _atlas = {};
-    for (const bool outline : {false, true}) {
-        const Atlas::Glyph again = _atlas.FindGlyph(U'O', 64, outline);
-        const Atlas::Glyph& before = outline ? outlined : plain;
+    for (const bool outlining : {false, true}) {
+        const Atlas::Glyph again = _atlas.FindGlyph(U'O', 64, outlining);
+        const Atlas::Glyph& before = outlining ? outlined : plain;
         EXPECT_THAT(again.area.min, IsNear(before.area.min.x, before.area.min.y));
         EXPECT_THAT(again.area.max, IsNear(before.area.max.x, before.area.max.y));
     }

@@ -173,8 +173,9 @@ TEST_F(ScenesMadeAhead, AreTheScenesMadeAtOnce) {
         const Handle<Node> ahead = const_cast<Node*>(World::PreparedScene());
         ASSERT_TRUE(ahead);
         EXPECT_EQ(ahead->Parent()->Parent(), nullptr) << "apart from the world";
-        if (frames == 1)
+        if (frames == 1) {
             EXPECT_LT(ahead->Subtree().size(), 300u) << "not all in one frame";
+        }
         EXPECT_EQ(TakeJournal(), "");
         World::LoadScene("Rows");
         RunFrames();
