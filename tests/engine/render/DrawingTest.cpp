@@ -190,6 +190,19 @@ TEST_F(Drawing, AnOutlinedLetterIsHollowAndItsPlainOneFilled) {
     EXPECT_NE(outline.data, filled.data);
     EXPECT_LT(outlined.area.min.x, plain.area.min.x);
     EXPECT_GT(outlined.area.max.x, plain.area.max.x);
+
+    // A fresh atlas, as each scene has, draws the same letters again.
+    _atlas = {};
+    for (const bool outlining : {false, true}) {
+        const Atlas::Glyph again = _atlas.FindGlyph(U'O', 64, outlining);
+        const Atlas::Glyph& before = outlining ? outlined : plain;
+        EXPECT_THAT(again.area.min, IsNear(before.area.min.x, before.area.min.y));
+        EXPECT_THAT(again.area.max, IsNear(before.area.max.x, before.area.max.y));
+    }
+    const std::vector<Atlas::Upload> drawnAgain = _atlas.TakeUploads();
+    ASSERT_EQ(drawnAgain.size(), 2u);
+    EXPECT_EQ(drawnAgain[0].pixels.data, uploads[0].pixels.data);
+    EXPECT_EQ(drawnAgain[1].pixels.data, uploads[1].pixels.data);
 }
 
 TEST_F(Drawing, ABrokenPictureIsLoggedOnceAndShowsNothing) {
