@@ -49,8 +49,12 @@ constexpr PopupStyle kStyles[] = {
 
 } // namespace
 
+std::span<const PopupStyle> PopupStyle::All() {
+    return kStyles;
+}
+
 const PopupStyle* PopupStyle::Of(PopupType type) {
-    for (const PopupStyle& style : kStyles)
+    for (const PopupStyle& style : All())
         if (style.type == type)
             return &style;
     return nullptr;

@@ -2,6 +2,8 @@
 
 #include "game/config/Enums.h"
 
+#include <span>
+
 namespace vex {
 
 enum class PopupMotion {
@@ -29,6 +31,7 @@ struct PopupStyle {
 
     /// Null for a type that has no popup.
     static const PopupStyle* Of(PopupType type);
+    static std::span<const PopupStyle> All();
 };
 
 } // namespace vex
