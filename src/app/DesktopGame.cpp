@@ -31,24 +31,34 @@ std::string IconPath() {
 
 } // namespace
 
+DesktopGame::SoundOpening::SoundOpening() : _opening([this] { _opened = Audio::OpenDevice(); }) {}
+
+DesktopGame::SoundOpening::~SoundOpening() {
+    if (_opening.joinable())
+        _opening.join();
+    Audio::CloseDevice();
+}
+
+void DesktopGame::SoundOpening::Wait() {
+    if (!_opening.joinable())
+        return;
+    _opening.join();
+    // Not before, so that a game without a window says only why.
+    if (!_opened)
+        Log::Info("no sound device: the game runs silent");
+}
+
 DesktopGame::DesktopGame(const std::string& scene)
     : _window(Window::Kind::Desktop, "Vexmarch", kWidth, kHeight), _renderer(_window.Target()) {
     _window.SetIcon(IconPath());
     FitScreen();
     Application::AllowBrowser();
-    Audio::OpenDevice();
-    try {
-        _run.emplace(scene, std::random_device()());
-    } catch (...) {
-        Audio::CloseDevice();
-        throw;
-    }
+    // The title's music starts as its scene is made.
+    _sound.Wait();
+    _run.emplace(scene, std::random_device()());
 }
 
-DesktopGame::~DesktopGame() {
-    _run.reset();
-    Audio::CloseDevice();
-}
+DesktopGame::~DesktopGame() = default;
 
 void DesktopGame::Run() {
     Clock::time_point last = Clock::now();

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 
 #include <optional>
+#include <thread>
 
 union SDL_Event;
 struct SDL_WindowEvent;
@@ -25,6 +26,24 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void FitScreen();
 
+    /// Opens the sound device on a thread of its own while the window opens, and closes it after
+    /// everything else has gone.
+    class SoundOpening {
+    public:
+        SoundOpening();
+        ~SoundOpening();
+        SoundOpening(const SoundOpening&) = delete;
+        SoundOpening& operator=(const SoundOpening&) = delete;
+
+        /// Returns once the device is open, or known to be missing, which it logs.
+        void Wait();
+
+    private:
+        bool _opened = false;
+        std::thread _opening;
+    };
+
+    SoundOpening _sound;
     Window _window;
     Renderer _renderer;
     std::optional<GameRun> _run;

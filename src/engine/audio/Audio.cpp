@@ -2,7 +2,6 @@
 
 #include "engine/audio/SoundDevice.h"
 #include "engine/audio/Voice.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <cmath>
@@ -94,11 +93,10 @@ bool IsOver(const Channel& channel) {
 
 } // namespace
 
-void OpenDevice() {
+bool OpenDevice() {
     CloseDevice();
     device = SoundDevice::Open();
-    if (!device)
-        Log::Info("no sound device: the game runs silent");
+    return device != nullptr;
 }
 
 void CloseDevice() {

@@ -7,8 +7,9 @@
 /// Everything that sounds. Until a device is opened all of it plays in silence.
 namespace vex::Audio {
 
-/// When the machine has no device this logs a line and the game stays silent.
-void OpenDevice();
+/// False when the machine has no device, and the game stays silent. It may run on any thread, with
+/// nothing else of the sound's meanwhile.
+bool OpenDevice();
 void CloseDevice();
 
 /// Plays until it ends or its state is set; changes to the result are heard from the next frame.

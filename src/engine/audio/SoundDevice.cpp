@@ -11,6 +11,7 @@ namespace vex {
 namespace {
 
 /// Without a sound card, the sound systems that OpenAL tries fill standard error with complaints.
+/// Meanwhile the whole process's standard error goes nowhere, whichever thread writes to it.
 ALCdevice* OpenQuietly() {
     const int console = dup(STDERR_FILENO);
     const int nowhere = open("/dev/null", O_WRONLY);

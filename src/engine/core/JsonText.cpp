@@ -6,33 +6,14 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace vex {
 namespace {
 
 using Library = nlohmann::ordered_json;
 
 constexpr int kMaxDepth = 200;
-
-Json FromLibrary(const Library& value) {
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number_float() || (value.is_number_unsigned() && value.get<std::int64_t>() < 0))
-        return value.get<double>();
-    if (value.is_number())
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_null())
-        return {};
-    Json container = value.is_array() ? Json::Array() : Json::Object();
-    for (auto item = value.begin(); item != value.end(); ++item) {
-        if (value.is_array())
-            container.Items().push_back(FromLibrary(*item));
-        else
-            container.Members().emplace_back(item.key(), FromLibrary(*item));
-    }
-    return container;
-}
 
 Library ToLibrary(const Json& value) {
     switch (value.GetKind()) {
@@ -61,17 +42,80 @@ Library ToLibrary(const Json& value) {
     return object;
 }
 
-bool LimitDepth(int depth, Library::parse_event_t, Library&) {
-    if (depth > kMaxDepth)
-        throw DataError("nested too deeply");
-    return true;
-}
+/// Builds the game's values as the library reads the text, with no tree of the library's between.
+class Builder : public nlohmann::json_sax<Library> {
+public:
+    Json Take() { return std::move(_root); }
+
+    bool null() override { return Place({}); }
+    bool boolean(bool value) override { return Place(value); }
+    bool number_integer(number_integer_t value) override { return Place(value); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return value > std::numeric_limits<std::int64_t>::max()
+                   ? Place(static_cast<double>(value))
+                   : Place(static_cast<std::int64_t>(value));
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Place(value); }
+    bool string(string_t& value) override { return Place(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::Object()); }
+    bool key(string_t& name) override {
+        _name = std::move(name);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::Array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& fault) override {
+        throw fault;
+    }
+
+private:
+    Json& Put(Json value) {
+        if (_open.empty())
+            return _root = std::move(value);
+        Json& container = *_open.back();
+        if (container.IsArray())
+            return container.Items().emplace_back(std::move(value));
+        // A repeated name keeps its first place and takes the last value.
+        for (auto& [name, member] : container.Members())
+            if (name == _name)
+                return member = std::move(value);
+        return container.Members().emplace_back(std::move(_name), std::move(value)).second;
+    }
+
+    bool Place(Json value) {
+        Put(std::move(value));
+        return true;
+    }
+
+    bool Open(Json container) {
+        if (_open.size() >= kMaxDepth)
+            throw DataError("nested too deeply");
+        // The containers that are open are the last of their own containers, so no later
+        // addition moves them.
+        _open.push_back(&Put(std::move(container)));
+        return true;
+    }
+
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    Json _root;
+    std::vector<Json*> _open;
+    std::string _name;
+};
 
 } // namespace
 
 Json Json::Parse(std::string_view text) {
     try {
-        return FromLibrary(Library::parse(text, LimitDepth));
+        Builder builder;
+        Library::sax_parse(text, &builder);
+        return builder.Take();
     } catch (const Library::exception& fault) {
         std::string message = fault.what();
         message.erase(0, message.find("] ") + 2);

@@ -128,6 +128,43 @@ struct Ingot {
     }
 };
 
+TEST(JsonText, ParsesToTheSameValueAndOrder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"( {"b": [1, -2, 2.5e1, true, null], "a": {"x": "\u00e9\n"}} )",
+         "{\"b\":[1,-2,25.0,true,null],\"a\":{\"x\":\"\xc3\xa9\\n\"}}"},
+        // A repeated name keeps its first place and its last value.
+        {R"({"z": 1, "y": 2, "z": [3]})", R"({"z":[3],"y":2})"},
+        {"18446744073709551615", "1.8446744073709552e+19"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {R"([[], {}, "", [[0]]])", R"([[],{},"",[[0]]])"},
+    };
+    for (const auto& [text, dumped] : cases)
+        EXPECT_EQ(Json::Parse(text).Dump(), dumped) << text;
+    const Json parsed = Json::Parse(R"({"n": 7, "f": 7.0, "big": 9007199254740993, "n": 8})");
+    EXPECT_EQ(parsed.Members().size(), 3);
+    EXPECT_EQ(parsed.At("n").AsInt(), 8);
+    EXPECT_EQ(parsed.At("n").GetKind(), Json::Kind::Integer);
+    EXPECT_EQ(parsed.At("f").GetKind(), Json::Kind::Real);
+    EXPECT_EQ(parsed.At("big").AsInt64(), 9007199254740993);
+}
+
+TEST(JsonText, AFaultNamesItsLineAndDepthHasALimit) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\n  \"a\": 1,\n}", "line 3, column 1"},
+        {"[1 2]", "line 1, column 4"},
+        {"[1] x",
+         "line 1, column 5: syntax error while parsing value - invalid literal; last read"},
+        {"", "unexpected end of input"},
+        {std::string(1000, '[') + std::string(1000, ']'), "nested too deeply"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&text = text] { Json::Parse(text); },
+                    ThrowsMessage<DataError>(HasSubstr(message)))
+            << text;
+    const std::string deep = std::string(150, '[') + "1" + std::string(150, ']');
+    EXPECT_EQ(Json::Parse(deep).Dump(), deep);
+}
+
 std::vector<Ingot> ReadIngots(std::string_view text, bool lenient = false) {
     const Json json = Json::Parse(text);
     std::vector<Ingot> ingots;
