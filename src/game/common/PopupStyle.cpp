@@ -49,12 +49,8 @@ constexpr PopupStyle kStyles[] = {
 
 } // namespace
 
-std::span<const PopupStyle> PopupStyle::All() {
-    return kStyles;
-}
-
 const PopupStyle* PopupStyle::Of(PopupType type) {
-    for (const PopupStyle& style : All())
+    for (const PopupStyle& style : kStyles)
         if (style.type == type)
             return &style;
     return nullptr;

@@ -2,8 +2,6 @@
 
 #include "game/config/Enums.h"
 
-#include <span>
-
 namespace vex {
 
 enum class PopupMotion {
@@ -31,7 +29,6 @@ struct PopupStyle {
 
     /// Null for a type that has no popup.
     static const PopupStyle* Of(PopupType type);
-    static std::span<const PopupStyle> All();
 };
 
 } // namespace vex

@@ -8,7 +8,6 @@
 #include "engine/scene/Template.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/common/AudioManager.h"
-#include "game/common/PopupStyle.h"
 #include "game/state/MainModel.h"
 #include "game/state/MissionManager.h"
 #include "game/tracking/TrackingManager.h"
@@ -96,9 +95,6 @@ Routine LoadingScene::ReadAhead() {
     for (const char* folder : kBattleTemplates)
         for (const std::string& name : Assets::List(fmt::format("templates/{}", folder)))
             templates.push_back(fmt::format("{}/{}", folder, name));
-    // A popup's first opening would otherwise read its template, 1 to 3 ms of its first frame.
-    for (const PopupStyle& style : PopupStyle::All())
-        templates.push_back(fmt::format("popups/{}", style.templateName));
     co_await NextFrame();
     World::PrepareScene(FirstScene());
     for (auto next = templates.begin();;) {
