@@ -13,6 +13,12 @@ namespace {
 
 constexpr double kPatienceSeconds = 30;
 
+std::string Complaint(const Words& condition, double seconds, const Verdict& verdict) {
+    return fmt::format("expected {}{}{}", Join(condition, " "),
+                       seconds > 0 ? fmt::format(" within {} s", seconds) : "",
+                       verdict.found.empty() ? "" : ", found " + verdict.found);
+}
+
 void Await(Driver& driver, const Words& condition, double seconds) {
     Verdict verdict = Judge(driver, condition);
     const std::int64_t frames = std::llround(seconds / Engine::kFrameSeconds);
@@ -21,9 +27,16 @@ void Await(Driver& driver, const Words& condition, double seconds) {
         verdict = Judge(driver, condition);
     }
     if (!verdict.holds)
-        Fail("expected {}{}{}", Join(condition, " "),
-             seconds > 0 ? fmt::format(" within {} s", seconds) : "",
-             verdict.found.empty() ? "" : ", found " + verdict.found);
+        Fail("{}", Complaint(condition, seconds, verdict));
+}
+
+void Check(Call& call) {
+    const Verdict verdict = Judge(call.driver, call.arguments);
+    call.answer.Set("holds", verdict.holds);
+    if (!verdict.holds) {
+        call.answer.Set("found", verdict.found);
+        call.driver.Flag(Complaint(call.arguments, 0, verdict));
+    }
 }
 
 void Until(Call& call) {
@@ -54,6 +67,7 @@ void Forget(Call& call) {
     {"look [closely]", LookAround},
     {"expect CONDITION...", [](Call& call) { Await(call.driver, call.arguments, 0); }},
     {"until CONDITION... [SECONDS]", Until},
+    {"check CONDITION...", Check},
     {"expect-error TEXT", [](Call& call) { call.driver.errors.Expect(call.arguments[0]); }},
     {"forget", Forget},
 });

@@ -9,6 +9,7 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/Label.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Reach.h"
@@ -82,13 +83,14 @@ Verdict HasClosed(Driver& driver, const Words&) {
     return {driver.HasClosed()};
 }
 
-/// How tall the label's smallest letter is drawn, in pixels of the window.
-float DrawnHeight(const Label& label) {
+/// How tall the capitals of the label's smallest letters look, in pixels of the window.
+float DrawnCapHeight(const Label& label) {
     float smallest = std::numeric_limits<float>::infinity();
     for (const TextLayout::Placed& placed : label.Layout().letters)
         smallest = std::min(smallest, placed.letter.size);
     const Affine toScreen = Camera::ToScreen() * label.Self().ToWorld();
-    return smallest * std::abs(toScreen.Determinant()) / glm::length(toScreen.x);
+    return smallest * Font::CapHeight() * std::abs(toScreen.Determinant()) /
+           glm::length(toScreen.x);
 }
 
 Verdict HasTextsAtLeast(Driver&, const Words& words) {
@@ -96,8 +98,9 @@ Verdict HasTextsAtLeast(Driver&, const Words& words) {
     Words small;
     for (const Graphic* graphic : Reach::Graphics())
         if (const auto* label = dynamic_cast<const Label*>(graphic); label && !label->text.empty())
-            if (const float height = DrawnHeight(*label); height < wanted)
-                small.push_back(fmt::format("{} ({:.1f} px)", label->PlainText(), height));
+            if (const float height = DrawnCapHeight(*label); height < wanted)
+                small.push_back(fmt::format("{} ({:.1f} px, {})", label->PlainText(), height,
+                                            label->Self().Path()));
     return {small.empty(), Join(small, " | ")};
 }
 

@@ -96,6 +96,11 @@ bool Driver::RunLine() {
     return answer.At("ok").AsBool();
 }
 
+void Driver::Flag(const std::string& failure) {
+    ++_flagged;
+    Complain(fmt::format("{}\n  {}", Trim(script.Current().text), failure));
+}
+
 void Driver::WatchErrors() {
     for (const std::string& error : errors.TakeUnexpected()) {
         if (IsScripted())
@@ -113,7 +118,7 @@ int Driver::Finish() {
         WatchErrors();
         if (IsScripted())
             errors.RequireAllSeen();
-        return 0;
+        return _flagged > 0;
     } catch (const std::exception& fault) {
         Complain(fmt::format("at the end: {}", fault.what()));
         return 1;
@@ -124,6 +129,7 @@ void Driver::HandOver() {
     const std::string state = Json::Object({{"script", script.Save()},
                                             {"errors", errors.Save()},
                                             {"events", events.Save()},
+                                            {"flagged", _flagged},
                                             {"clock", WallClock::UnixMicroseconds()}})
                                   .Dump();
     const int file = memfd_create("state", 0);
@@ -145,6 +151,7 @@ bool Driver::TakeOver() {
     script.Restore(state.At("script"));
     errors.Restore(state.At("errors"));
     events.Restore(state.At("events"));
+    _flagged = state.At("flagged").AsInt();
     WallClock::Set(state.At("clock").AsInt64());
     return true;
 }

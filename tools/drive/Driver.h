@@ -35,6 +35,9 @@ public:
     void RunFrames(std::int64_t count);
     void RunSeconds(double seconds);
 
+    /// Reports a failure and carries on; the run will still end with status 1.
+    void Flag(const std::string& failure);
+
     /// Closes the game as its window does.
     void Close();
     /// Ends the run once the current command has answered.
@@ -67,6 +70,8 @@ private:
     std::optional<GameRun> _game;
     bool _started = false;
     Next _next = Next::Line;
+    /// How many failures `Flag` reported, in this process and those before it.
+    int _flagged = 0;
     /// Errors that the current command's answer is to list.
     Json _logged = Json::Array();
 };

@@ -43,6 +43,11 @@ void Canvas::FitAll() {
             canvas->Fit();
 }
 
+float Canvas::UnitPixels() const {
+    const float height = Self().Size().y;
+    return height > 0 ? Screen::Size().y / height : 1;
+}
+
 void Canvas::Fit() {
     const float aspect = Screen::Aspect();
     const bool byHeight = matchHeight || aspect >= reference.x / reference.y;

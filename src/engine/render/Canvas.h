@@ -18,6 +18,9 @@ public:
     void Describe(Fields& fields) override;
     void Validate() override;
 
+    /// How many pixels of the window a unit of the canvas takes.
+    float UnitPixels() const;
+
     /// Catches up with the camera and the screen now.
     static void FitAll();
 

@@ -1,10 +1,36 @@
 #include "engine/render/Label.h"
 
+#include "engine/render/Canvas.h"
 #include "engine/render/Font.h"
 #include "engine/render/Painter.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vex {
 namespace {
+
+/// The smallest capitals that read with ease, in pixels of the window: no text on a canvas is drawn
+/// smaller, however narrow its box, unless the window is narrower than the game is made for.
+constexpr float kSmallestCapitals = 14;
+/// On a window this wide the canvas's reference takes its width in pixels; narrower ones shrink
+/// all alike.
+constexpr float kNarrowestWidth = 1024;
+/// The floor follows the nodes that scale a label between it and its canvas down to this; below
+/// it, as while a popup grows in from nothing, the small print shrinks with the rest.
+constexpr float kLeastSeenScale = 0.5f;
+/// A pulse or a squash of a few percent leaves the floor where it is.
+constexpr float kSeenAsRest = 0.95f;
+
+/// The scale that the floor sees: in steps, rounded towards more room for the capitals, so that a
+/// growing popup or a pulsing button lays its text out a few times rather than each frame.
+float SeenScale(float scale) {
+    if (scale >= 1)
+        return std::floor(scale * 4) / 4;
+    if (scale >= kSeenAsRest)
+        return 1;
+    return std::max(kLeastSeenScale, std::floor(scale * 10 + 1e-3f) / 10);
+}
 
 /// The font has one weight, so bold is the letter twice, this many sizes apart.
 constexpr float kBoldShift = 0.04f;
@@ -50,10 +76,21 @@ std::string Label::PlainText() const {
     return StripTags(text);
 }
 
+float Label::SmallestSize() const {
+    const Canvas* canvas = Self().GetInParents<Canvas>();
+    if (!canvas)
+        return 0;
+    float scale = 1;
+    for (const Node* node = &Self(); node != &canvas->Self(); node = node->Parent())
+        scale *= std::abs(node->Scale().y);
+    const float unit = std::max(canvas->UnitPixels(), kNarrowestWidth / canvas->reference.x);
+    return kSmallestCapitals / Font::CapHeight() / unit / SeenScale(scale);
+}
+
 TextLayout::Request Label::MakeRequest() const {
     const Vec2 alignment{static_cast<int>(align) * 0.5f,
                          1 - static_cast<int>(verticalAlign) * 0.5f};
-    return {size, Self().Size(), alignment, lineHeight, wrap, shrink};
+    return {size, Self().Size(), alignment, lineHeight, wrap, shrink, SmallestSize()};
 }
 
 const TextLayout& Label::Cached::For(const std::string& newText,

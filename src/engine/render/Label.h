@@ -46,6 +46,8 @@ private:
         const TextLayout& For(const std::string& newText, const TextLayout::Request& newRequest);
     };
 
+    /// In sizes: the floor that the canvas sets, for a legible text on this window.
+    float SmallestSize() const;
     TextLayout::Request MakeRequest() const;
     void DrawLetter(Painter& painter, const TextLayout::Placed& placed, Vec2 corner,
                     bool behind) const;

@@ -53,20 +53,29 @@ Letters Measure(const std::vector<Letter>& letters) {
     return measured;
 }
 
+/// A blank after a number or before a slash holds what it parts together ("23% EPIC / 5% RARE"),
+/// so a line ends there only when it has no other blank.
+bool Binds(const Letters& letters, std::size_t blank) {
+    const char32_t before = letters[blank - 1].letter.code;
+    const char32_t after = blank + 1 < letters.size() ? letters[blank + 1].letter.code : 0;
+    return (before >= U'0' && before <= U'9') || before == U'%' || after == U'/';
+}
+
 /// The line that starts at `first`. It ends at a blank or a newline, which belongs to no line.
 Line TakeLine(const Letters& letters, std::size_t first, float limit) {
     Line line{first, first};
     std::optional<Line> atLastBlank;
+    std::optional<Line> atLastBindingBlank;
     float advance = 0;
     for (; line.end < letters.size() && letters[line.end].letter.code != U'\n'; ++line.end) {
         const TextLayout::Placed& placed = letters[line.end];
         if (placed.letter.code == U' ' && line.end > first)
-            atLastBlank = line;
+            (Binds(letters, line.end) ? atLastBindingBlank : atLastBlank) = line;
         advance += placed.advance;
         line.size = std::max(line.size, placed.letter.size);
         line.width = advance + 2 * Font::kOutline * line.size;
-        if (line.width > limit && atLastBlank)
-            return *atLastBlank;
+        if (line.width > limit && (atLastBlank || atLastBindingBlank))
+            return atLastBlank ? *atLastBlank : *atLastBindingBlank;
     }
     return line;
 }
@@ -105,16 +114,29 @@ float FittingScale(const Letters& letters, const TextLayout::Request& request, V
     return fits;
 }
 
+float SmallestSize(const Letters& letters) {
+    float smallest = kUnlimited;
+    for (const TextLayout::Placed& placed : letters)
+        smallest = std::min(smallest, placed.letter.size);
+    return smallest;
+}
+
 } // namespace
 
 TextLayout TextLayout::Of(std::string_view text, const Request& request) {
     if (text.empty() || request.size <= 0)
         return {};
-    const Letters letters = Measure(ParseRichText(text, request.size));
+    std::vector<Letter> parsed = ParseRichText(text, request.size);
+    for (Letter& letter : parsed)
+        letter.size = std::max(letter.size, request.smallest);
+    const Letters letters = Measure(parsed);
     const Vec2 limit{request.box.x > 0 ? request.box.x : kUnlimited,
                      request.box.y > 0 ? request.box.y : kUnlimited};
     TextLayout layout;
-    const float scale = layout.scale = request.shrink ? FittingScale(letters, request, limit) : 1;
+    float scale = request.shrink ? FittingScale(letters, request, limit) : 1;
+    if (scale < 1 && request.smallest > 0)
+        scale = std::min(1.0f, std::max(scale, request.smallest / SmallestSize(letters)));
+    layout.scale = scale;
     const Lines broken = Break(letters, request, limit.x / scale);
     const Vec2 corner = (request.box - broken.extent * scale) * request.alignment;
     layout.bounds = {corner, corner + broken.extent * scale};

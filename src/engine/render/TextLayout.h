@@ -16,6 +16,8 @@ struct TextLayout {
         float lineHeight = 1;
         bool wrap = false;
         bool shrink = false;
+        /// No letter is drawn smaller, whatever its own size or the shrinking.
+        float smallest = 0;
 
         bool operator==(const Request&) const = default;
     };

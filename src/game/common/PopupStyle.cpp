@@ -1,5 +1,7 @@
 #include "game/common/PopupStyle.h"
 
+#include "engine/render/Screen.h"
+
 namespace vex {
 
 namespace {
@@ -8,6 +10,8 @@ using enum PopupType;
 using enum PopupMotion;
 
 constexpr bool kDrains = true;
+/// That of the canvases' reference.
+constexpr float kWideAspect = 16.0f / 9;
 
 constexpr PopupStyle kStyles[] = {
     {Setting, "setting", Grow, 0.85f},
@@ -48,6 +52,10 @@ constexpr PopupStyle kStyles[] = {
 };
 
 } // namespace
+
+float PopupStyle::RestScale() const {
+    return Screen::Aspect() < kWideAspect ? 1 : scale;
+}
 
 const PopupStyle* PopupStyle::Of(PopupType type) {
     for (const PopupStyle& style : kStyles)

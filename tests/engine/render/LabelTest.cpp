@@ -1,6 +1,10 @@
 #include "engine/render/Label.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Font.h"
+#include "engine/render/Screen.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 namespace vex {
 namespace {
@@ -59,6 +63,90 @@ TEST_F(Labels, TextWrapsAndShrinksIntoItsBox) {
     _label.Self().SetSize({100, 0});
     EXPECT_EQ(_label.Layout().lineCount, 3);
     EXPECT_LE(_label.Layout().bounds.Size().x, 100.5f);
+}
+
+/// Where the text breaks: the first letter of each line.
+std::string LineStarts(const Label& label) {
+    std::string starts;
+    float lastPen = -1;
+    for (const TextLayout::Placed& placed : label.Layout().letters)
+        if (placed.pen.y != lastPen && placed.letter.code != U' ') {
+            starts += static_cast<char>(placed.letter.code);
+            lastPen = placed.pen.y;
+        }
+    return starts;
+}
+
+TEST_F(Labels, ALineBreaksNeitherAfterANumberNorBeforeASlash) {
+    _label.text = "23% EPIC / 5% LEGENDARY";
+    _label.wrap = true;
+    _label.shrink = false;
+    const auto widthOf = [&](const char* text) {
+        Label& measure = Spawn(R"({"Label": {}})").Require<Label>();
+        measure.text = text;
+        return measure.PreferredSize().x;
+    };
+    for (const char* fits : {"23% EPIC / 5% LEGEND", "5% LEGENDARY"}) {
+        _label.Self().SetSize({widthOf(fits) + 1, 0});
+        EXPECT_EQ(LineStarts(_label), "25") << fits;
+    }
+    _label.text = "Win 3 battles";
+    _label.Self().SetSize({widthOf("Win 3 bat"), 0});
+    EXPECT_EQ(LineStarts(_label), "W3");
+}
+
+/// The height of the label's smallest capitals in pixels of the window.
+float DrawnCapitals(const Label& label) {
+    float smallest = 1e9f;
+    for (const TextLayout::Placed& placed : label.Layout().letters)
+        smallest = std::min(smallest, placed.letter.size);
+    const Affine toScreen = Camera::ToScreen() * label.Self().ToWorld();
+    return smallest * Font::CapHeight() * std::abs(toScreen.Determinant()) /
+           glm::length(toScreen.x);
+}
+
+TEST_F(Labels, OnACanvasCapitalsStayFourteenPixelsTallUnderAnyScale) {
+    Screen::SetSize({1024, 768});
+    std::vector<const Label*> labels;
+    for (const float scale : {1.0f, 0.9f, 0.6f, 2.0f}) {
+        Node& canvas = Spawn(R"({"Canvas": {}, "children": [{"children": [{
+            "size": [160, 30], "Label": {"text": "Once only. Yours for good!", "size": 30}}]}]})");
+        canvas.Child(0).SetScale(scale);
+        RunFrames();
+        labels.push_back(&canvas.Child(0).Child(0).Require<Label>());
+        EXPECT_NEAR(DrawnCapitals(*labels.back()), 14, 0.05) << scale;
+    }
+    // Narrower windows shrink everything alike.
+    Screen::SetSize({800, 600});
+    RunFrames();
+    EXPECT_NEAR(DrawnCapitals(*labels[0]), 14 * 800 / 1024.0f, 0.05);
+}
+
+TEST_F(Labels, APulseOrAGrowingPopupLaysItsTextOutAFewTimesNotEachFrame) {
+    Screen::SetSize({1024, 768});
+    Node& canvas = Spawn(R"({"Canvas": {}, "children": [{"children": [{
+        "size": [160, 30], "Label": {"text": "Once only. Yours for good!", "size": 30}}]}]})");
+    Node& group = canvas.Child(0);
+    const Label& label = group.Child(0).Require<Label>();
+    const auto letterSize = [&](float scale) {
+        group.SetScale(scale);
+        return label.Layout().letters[0].letter.size;
+    };
+    const float atRest = letterSize(1);
+    for (const float pulse : {1.04f, 0.97f, 1.1f})
+        EXPECT_EQ(letterSize(pulse), atRest) << pulse;
+    std::set<float> grown;
+    for (float scale = 0.4f; scale <= 1; scale += 0.01f)
+        grown.insert(letterSize(scale));
+    EXPECT_LE(grown.size(), 6u);
+}
+
+TEST_F(Labels, TextInTheWorldShrinksIntoItsBoxWithoutAFloor) {
+    _label.text = "Once only. Yours for good!";
+    _label.size = 0.5f;
+    _label.Self().SetSize({1, 0.5f});
+    EXPECT_LT(_label.Layout().scale, 0.5f);
+    EXPECT_LT(_label.Layout().letters[0].letter.size, 0.25f);
 }
 
 } // namespace
