@@ -353,6 +353,53 @@ TEST_F(Drawing, TheSharedPagesThatOnlyAPopupFilledGoWhenItCloses) {
     EXPECT_EQ(_atlas.Find(coin, 1, 1).page, kept.page);
 }
 
+TEST_F(Drawing, APopupsSharedPagesWaitForTheNextPopupUntilTheSceneChanges) {
+    const SoftwareScreen screen;
+    OnCanvas(R"({"size": 10, "Image": {"sprite": "ui/icons/coin"}})");
+    Renderer renderer(screen.target.get());
+    renderer.DrawFrame();
+    const std::size_t home = renderer.TextureBytes();
+    // Letters as large as the atlas draws them fill a shared page of the popup's own.
+    const auto openPopup = [&] {
+        std::string letters;
+        for (char letter = '!'; letter <= '~'; ++letter)
+            if (letter != '"' && letter != '\\')
+                letters += letter;
+        Node& popup = OnCanvas(fmt::format(
+            R"({{"size": 1000, "Label": {{"text": "{}", "size": 8000, "shrink": false}}}})",
+            letters));
+        renderer.DrawFrame();
+        return &popup;
+    };
+    Node* popup = openPopup();
+    const std::size_t open = renderer.TextureBytes();
+    ASSERT_GT(open, home) << "the popup should need a page of its own";
+
+    const auto closePopup = [&] {
+        popup->DestroyNow();
+        Renderer::onLayerClosed.Raise();
+        renderer.DrawFrame();
+    };
+    closePopup();
+    EXPECT_EQ(renderer.TextureBytes(), home);
+    const std::size_t spares = renderer.SpareTextures();
+    EXPECT_GT(spares, 0u);
+    // A few frames later, the next popup fills those textures rather than making new ones.
+    renderer.DrawFrame();
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.SpareTextures(), spares);
+    popup = openPopup();
+    EXPECT_EQ(renderer.TextureBytes(), open);
+    EXPECT_EQ(renderer.SpareTextures(), 0u);
+
+    // A new scene lets go of what it does not fill.
+    closePopup();
+    EXPECT_EQ(renderer.SpareTextures(), spares);
+    World::onSceneUnloaded.Raise();
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.SpareTextures(), 0u);
+}
+
 TEST_F(Drawing, ALargePictureGoesWithTheScreenThatShowedIt) {
     const SoftwareScreen screen;
     const SpriteData& camp = Sprite::Named("scenery/meadow/camp").Data();
