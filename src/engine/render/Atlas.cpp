@@ -10,7 +10,6 @@
 namespace vex {
 namespace {
 
-constexpr int kPageSide = 2048;
 /// A picture with a longer side gets a page of its own.
 constexpr int kLongestShared = 1024;
 /// Beyond this many texels to a pixel, bilinear filtering starts to skip some.

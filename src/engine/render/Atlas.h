@@ -21,6 +21,9 @@ struct AtlasRegion {
 /// has on the screen. It needs no renderer: new pixels wait until one takes them.
 class Atlas {
 public:
+    /// The side of a page that pictures share.
+    static constexpr int kPageSide = 2048;
+
     struct Page {
         /// Both 0 once the page has been let go.
         int width = 0;

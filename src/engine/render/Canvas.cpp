@@ -48,11 +48,14 @@ float Canvas::UnitPixels() const {
     return height > 0 ? Screen::Size().y / height : 1;
 }
 
+bool Canvas::FollowsWidth() const {
+    return !matchHeight && Screen::Aspect() < reference.x / reference.y;
+}
+
 void Canvas::Fit() {
     const float aspect = Screen::Aspect();
-    const bool byHeight = matchHeight || aspect >= reference.x / reference.y;
-    const Vec2 size = byHeight ? Vec2{reference.y * aspect, reference.y}
-                               : Vec2{reference.x, reference.x / aspect};
+    const Vec2 size = FollowsWidth() ? Vec2{reference.x, reference.x / aspect}
+                                     : Vec2{reference.y * aspect, reference.y};
     Node& node = Self();
     node.SetSize(size);
     if (follow || !_arrived) {

@@ -20,6 +20,9 @@ public:
 
     /// How many pixels of the window a unit of the canvas takes.
     float UnitPixels() const;
+    /// Whether the window is narrower than the reference, so that the canvas follows its width and
+    /// whatever it holds is drawn smaller than it was made.
+    bool FollowsWidth() const;
 
     /// Catches up with the camera and the screen now.
     static void FitAll();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace vex {
 namespace {
@@ -135,7 +136,37 @@ float Font::Advance(char32_t letter, char32_t next) {
 }
 
 Font::Glyph Font::Rasterize(char32_t letter, int size, bool outline) {
-    return Plain(letter, size, outline ? static_cast<int>((kOutline + kDrop) * size) + 3 : 1);
+    // A new scene's atlas starts empty and draws again most of the letters that the last one
+    // drew, so their shapes are kept, as coverage alone, up to a bound.
+    struct Shape {
+        Vec2 corner;
+        int width = 0;
+        std::vector<std::uint8_t> cover;
+    };
+    constexpr std::size_t kMostKeptBytes = 2 << 20;
+    static auto& kept = *new std::map<std::tuple<char32_t, int, bool>, Shape>;
+    static std::size_t keptBytes = 0;
+    if (const auto found = kept.find({letter, size, outline}); found != kept.end()) {
+        const Shape& shape = found->second;
+        Glyph glyph{Pixels(shape.width, static_cast<int>(shape.cover.size()) / shape.width),
+                    shape.corner};
+        std::ranges::transform(shape.cover, glyph.pixels.data.begin(), [](std::uint8_t cover) {
+            return Rgba{cover, cover, cover, cover};
+        });
+        return glyph;
+    }
+    Glyph glyph =
+        Plain(letter, size, outline ? static_cast<int>((kOutline + kDrop) * size) + 3 : 1);
+    const std::size_t bytes = glyph.pixels.data.size();
+    if (bytes > 0 && keptBytes + bytes <= kMostKeptBytes) {
+        keptBytes += bytes;
+        Shape& shape = kept[{letter, size, outline}];
+        shape = {glyph.corner, glyph.pixels.width, {}};
+        shape.cover.reserve(bytes);
+        for (const Rgba& pixel : glyph.pixels.data)
+            shape.cover.push_back(pixel[3]);
+    }
+    return glyph;
 }
 
 Pixels Font::Outline(const Pixels& filled, int size) {

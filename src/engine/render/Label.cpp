@@ -10,8 +10,9 @@
 namespace vex {
 namespace {
 
-/// The smallest capitals that read with ease, in pixels of the window: no text on a canvas is drawn
-/// smaller, however narrow its box, unless the window is narrower than the game is made for.
+/// The smallest capitals that read with ease, in pixels of the window: where a narrow window makes
+/// a canvas follow its width, no text on it is drawn smaller, however narrow its box, unless the
+/// window is narrower than the game is made for.
 constexpr float kSmallestCapitals = 14;
 /// On a window this wide the canvas's reference takes its width in pixels; narrower ones shrink
 /// all alike.
@@ -77,8 +78,9 @@ std::string Label::PlainText() const {
 }
 
 float Label::SmallestSize() const {
+    // Where the canvas keeps its height, text is drawn as large as it was made, or larger.
     const Canvas* canvas = Self().GetInParents<Canvas>();
-    if (!canvas)
+    if (!canvas || !canvas->FollowsWidth())
         return 0;
     float scale = 1;
     for (const Node* node = &Self(); node != &canvas->Self(); node = node->Parent())

@@ -30,6 +30,13 @@ std::vector<MeshVertex> Straightened(std::span<const MeshVertex> vertices) {
     return copies;
 }
 
+bool IsSharedPage(SDL_Texture* texture) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return width == Atlas::kPageSide && height == Atlas::kPageSide;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* target, std::size_t atlasBudget)
@@ -50,6 +57,7 @@ void Renderer::DropTextures() {
 }
 
 void Renderer::SpareAll() {
+    _keepSharedSpares = false;
     for (SDL_Texture* texture : std::exchange(_textures, {}))
         if (texture)
             _spares.push_back(texture);
@@ -63,15 +71,23 @@ void Renderer::Spare(std::span<const int> pages) {
 }
 
 void Renderer::DestroySpares() {
-    for (SDL_Texture* texture : std::exchange(_spares, {}))
+    // A popup's shared pages wait for the next popup's. Making a texture would cost the driver 8
+    // to 10 ms, clearing memory that the heap has meanwhile given back, where filling one costs 1.
+    std::erase_if(_spares, [this](SDL_Texture* texture) {
+        if (_keepSharedSpares && IsSharedPage(texture))
+            return false;
         SDL_DestroyTexture(texture);
+        return true;
+    });
 }
 
 void Renderer::KeepToBudget() {
-    if (_atlas.SharedBytes() > _atlasBudget)
+    if (_atlas.SharedBytes() > _atlasBudget) {
         SpareAll();
-    else
+    } else {
         _sweep = true;
+        _keepSharedSpares = true;
+    }
 }
 
 void Renderer::DrawFrame() {

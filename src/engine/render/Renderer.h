@@ -39,6 +39,8 @@ public:
     const DrawList& List() const { return _list; }
     std::size_t TextureBytes() const { return _atlas.Bytes(); }
     SDL_Texture* TextureOf(int page) const { return _textures.at(page); }
+    /// The textures kept for pages to come.
+    std::size_t SpareTextures() const { return _spares.size(); }
 
 private:
     void KeepToBudget();
@@ -58,6 +60,9 @@ private:
     /// Making a texture costs more than filling one, and the driver frees its memory only a
     /// frame or two later, when the next one may well need as much.
     std::vector<SDL_Texture*> _spares;
+    /// Whether the spares of shared pages wait for the next popup rather than go at the end of
+    /// the frame: set when a popup closes, until the scene changes or the atlas passes its budget.
+    bool _keepSharedSpares = false;
     /// False on SDL's software renderer, which cannot blend premultiplied colours.
     bool _premultiplied = true;
     /// Whether the next frame lets go of the large pictures that it does not show.

@@ -48,6 +48,11 @@ const Json& Template::Data() const {
     return _data->tree;
 }
 
+const std::string& Template::Origin() const {
+    Data();
+    return _data->origin;
+}
+
 Node& Template::Build(Node& parent) const {
     const Json& tree = Data();
     return TemplateBuilder(_data->origin).Build(tree, parent);

@@ -20,6 +20,8 @@ public:
     explicit operator bool() const { return _data != nullptr; }
     /// The tree with every include, style and argument resolved.
     const Json& Data() const;
+    /// Where it was read from, for error messages.
+    const std::string& Origin() const;
 
     /// A copy as the last child of `parent`, placed as the template says. Its first hooks run
     /// before this returns. A wrong field is logged and keeps its default.

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/TemplateExpander.h"
 
+#include <limits>
+
 namespace vex {
 namespace {
 
@@ -68,21 +70,41 @@ void SetProperty(Node& node, std::string_view key, const Json& value) {
 } // namespace
 
 Node& TemplateBuilder::Build(const Json& tree, Node& parent) {
-    Node& top = *new Node("", &parent, false);
-    Shape(top, tree, true);
-    for (const auto& [component, data] : _components)
-        Configure(*component, *data);
-    for (const auto& [component, data] : _components) {
-        try {
-            component->Validate();
-        } catch (const DataError& fault) {
-            Report(component->Self(), component->ClassName(), fault);
-        }
-    }
+    Node& top = Start(tree, parent);
+    Continue(std::numeric_limits<std::size_t>::max());
     return top;
 }
 
-void TemplateBuilder::Shape(Node& node, const Json& data, bool isTop) {
+Node& TemplateBuilder::Start(const Json& tree, Node& parent) {
+    Node& top = *new Node("", &parent, false);
+    ShapeOne(top, tree, true);
+    return top;
+}
+
+bool TemplateBuilder::Continue(std::size_t pieces) {
+    for (; pieces > 0; --pieces) {
+        if (!_making.empty()) {
+            Making& making = _making.back();
+            const std::vector<Json>& children = making.children->Items();
+            if (making.next == children.size()) {
+                _making.pop_back();
+            } else {
+                const Json& child = children[making.next++];
+                ShapeOne(making.node->AddChild(""), child, false);
+            }
+        } else if (_configured < _components.size()) {
+            const auto& [component, data] = _components[_configured++];
+            Configure(*component, *data);
+        } else if (_validated < _components.size()) {
+            Validate(*_components[_validated++].first);
+        } else {
+            return true;
+        }
+    }
+    return _making.empty() && _validated == _components.size();
+}
+
+void TemplateBuilder::ShapeOne(Node& node, const Json& data, bool isTop) {
     for (const auto& [key, value] : data.Members()) {
         if (value.IsNull() || key == "children")
             continue;
@@ -100,8 +122,7 @@ void TemplateBuilder::Shape(Node& node, const Json& data, bool isTop) {
         }
     }
     if (const Json* children = data.Find("children"))
-        for (const Json& child : children->Items())
-            Shape(node.AddChild(""), child, false);
+        _making.push_back({&node, children});
 }
 
 void TemplateBuilder::Configure(Component& component, const Json& data) {
@@ -117,9 +138,18 @@ void TemplateBuilder::Configure(Component& component, const Json& data) {
     }
 }
 
-void TemplateBuilder::Report(const Node& node, std::string_view member,
-                             const DataError& fault) const {
-    Log::Error("{}: {}: {}: {}", _origin, node.Path(), member, fault.what());
+void TemplateBuilder::Validate(Component& component) {
+    try {
+        component.Validate();
+    } catch (const DataError& fault) {
+        Report(component.Self(), component.ClassName(), fault);
+    }
+}
+
+void TemplateBuilder::Report(const Node& node, std::string_view member, const DataError& fault) {
+    _faulted = true;
+    if (!_quiet)
+        Log::Error("{}: {}: {}: {}", _origin, node.Path(), member, fault.what());
 }
 
 } // namespace vex

@@ -1,15 +1,38 @@
 #include "engine/scene/World.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/TemplateBuilder.h"
+
+#include <chrono>
+#include <limits>
 
 namespace vex {
 namespace {
+
+/// How much of a prepared scene each frame makes at most: pieces, each a node made or a
+/// component's fields read or checked, and time, as some pieces read a file.
+constexpr std::size_t kPiecesAFrame = 120;
+constexpr std::chrono::microseconds kTimeAFrame{1500};
+/// The pieces made between two looks at the clock.
+constexpr std::size_t kPiecesATurn = 8;
+
+/// The next scene, made hidden a few pieces a frame while the current one still shows. It stands
+/// apart from the world, so that no field of it can name a node of the current scene; a scene
+/// whose fields look outside itself is made again once the current one has gone.
+struct Prepared {
+    std::string name;
+    Template scene;
+    std::unique_ptr<Node> holder;
+    std::unique_ptr<TemplateBuilder> builder;
+    Handle<Node> top;
+    bool whole = false;
+};
 
 struct State {
     std::unique_ptr<Node> root;
     Handle<Node> scene;
     std::optional<std::string> nextScene;
+    std::optional<Prepared> prepared;
     bool unloading = false;
     std::vector<Handle<Component>> starting;
     std::array<std::vector<Handle<Component>>, 3> phases;
@@ -25,6 +48,43 @@ void DestroyDoomed() {
         for (Node* node : std::exchange(state.doomed, {}))
             if (node)
                 node->DestroyNow();
+}
+
+void DropPrepared() {
+    if (const std::optional<Prepared> prepared = std::exchange(state.prepared, {}))
+        if (prepared->top)
+            prepared->top->DestroyNow();
+}
+
+/// A fault is left for the load, which makes the scene again.
+void ContinuePrepared() {
+    if (!state.prepared || state.prepared->whole)
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        bool& whole = state.prepared->whole;
+        for (std::size_t made = 0; !whole && made < kPiecesAFrame &&
+                                   std::chrono::steady_clock::now() - start < kTimeAFrame;
+             made += kPiecesATurn)
+            whole = state.prepared->builder->Continue(kPiecesATurn);
+    } catch (const std::exception&) {
+        DropPrepared();
+    }
+}
+
+/// The scene of that name, hidden, as prepared if it was, or else made now.
+Node& BuildScene(const std::string& name, const Template& scene) {
+    if (state.prepared && state.prepared->name == name) {
+        TemplateBuilder& builder = *state.prepared->builder;
+        builder.Continue(std::numeric_limits<std::size_t>::max());
+        if (Node* top = state.prepared->top; top && !builder.Faulted()) {
+            top->SetParent(World::Root(), Keep::Local);
+            state.prepared.reset();
+            return *top;
+        }
+    }
+    DropPrepared();
+    return scene.Build(World::Root());
 }
 
 void UnloadScene() {
@@ -57,10 +117,21 @@ void World::LoadScene(std::string name) {
 }
 
 void World::PrepareScene(std::string_view name) {
+    if (state.prepared && state.prepared->name == name)
+        return;
+    DropPrepared();
     try {
-        Template::LoadScene(name);
+        Prepared& prepared = state.prepared.emplace(std::string(name), Template::LoadScene(name));
+        prepared.holder.reset(new Node("", nullptr, true));
+        prepared.builder = std::make_unique<TemplateBuilder>(prepared.scene.Origin(), true);
+        prepared.top = &prepared.builder->Start(prepared.scene.Data(), *prepared.holder);
     } catch (const DataError&) {
+        state.prepared.reset();
     }
+}
+
+const Node* World::PreparedScene() {
+    return state.prepared ? state.prepared->top.Get() : nullptr;
 }
 
 bool World::IsUnloading() {
@@ -130,14 +201,17 @@ void World::EndFrame() {
             UnloadScene();
             if (state.scene)
                 state.scene->DestroyNow();
-            state.scene = &scene.Build(Root());
+            state.scene = &BuildScene(*name, scene);
             state.scene->name = *name;
             state.scene->SetSiblingIndex(0);
             state.scene->SetActive(true);
             onSceneLoaded.Raise();
         });
         StartPending();
+        // The old scene's nodes are freed in the next frame, apart from the new scene's first.
+        return;
     }
+    ContinuePrepared();
     std::exchange(state.buried, {});
 }
 
@@ -152,6 +226,7 @@ void World::ApplicationPause(bool paused) {
 }
 
 void World::Clear() {
+    DropPrepared();
     UnloadScene();
     state.unloading = true;
     while (Root().ChildCount() > 0)

@@ -13,9 +13,12 @@ public:
     static const std::string& SceneName() { return Scene().name; }
     /// Replaces the scene with `scenes/<name>.json` when the frame ends.
     static void LoadScene(std::string name);
-    /// Reads that file now, so that a later `LoadScene` of it only builds. It builds nothing, and
-    /// a file that cannot be read is left for the load to report.
+    /// Starts making that scene, hidden, a little each frame, so that a later `LoadScene` of it
+    /// need only finish and show it. No hook of it runs before then, and asking for another scene
+    /// throws it away. A file that cannot be read is left for the load to report.
     static void PrepareScene(std::string_view name);
+    /// The top of the scene being made ahead, or null.
+    static const Node* PreparedScene();
     /// True while a scene is being torn down, so that disable hooks can tell it from a hiding.
     static bool IsUnloading();
     /// Raised after the old scene is gone and before the new one is built.

@@ -190,6 +190,19 @@ TEST_F(Drawing, AnOutlinedLetterIsHollowAndItsPlainOneFilled) {
     EXPECT_NE(outline.data, filled.data);
     EXPECT_LT(outlined.area.min.x, plain.area.min.x);
     EXPECT_GT(outlined.area.max.x, plain.area.max.x);
+
+    // A fresh atlas, as each scene has, draws the same letters again.
+    _atlas = {};
+    for (const bool outlining : {false, true}) {
+        const Atlas::Glyph again = _atlas.FindGlyph(U'O', 64, outlining);
+        const Atlas::Glyph& before = outlining ? outlined : plain;
+        EXPECT_THAT(again.area.min, IsNear(before.area.min.x, before.area.min.y));
+        EXPECT_THAT(again.area.max, IsNear(before.area.max.x, before.area.max.y));
+    }
+    const std::vector<Atlas::Upload> drawnAgain = _atlas.TakeUploads();
+    ASSERT_EQ(drawnAgain.size(), 2u);
+    EXPECT_EQ(drawnAgain[0].pixels.data, uploads[0].pixels.data);
+    EXPECT_EQ(drawnAgain[1].pixels.data, uploads[1].pixels.data);
 }
 
 TEST_F(Drawing, ABrokenPictureIsLoggedOnceAndShowsNothing) {
@@ -338,6 +351,53 @@ TEST_F(Drawing, TheSharedPagesThatOnlyAPopupFilledGoWhenItCloses) {
         EXPECT_FALSE(std::ranges::count(released, page)) << page;
     EXPECT_FALSE(_atlas.TakeUploads().empty());
     EXPECT_EQ(_atlas.Find(coin, 1, 1).page, kept.page);
+}
+
+TEST_F(Drawing, APopupsSharedPagesWaitForTheNextPopupUntilTheSceneChanges) {
+    const SoftwareScreen screen;
+    OnCanvas(R"({"size": 10, "Image": {"sprite": "ui/icons/coin"}})");
+    Renderer renderer(screen.target.get());
+    renderer.DrawFrame();
+    const std::size_t home = renderer.TextureBytes();
+    // Letters as large as the atlas draws them fill a shared page of the popup's own.
+    const auto openPopup = [&] {
+        std::string letters;
+        for (char letter = '!'; letter <= '~'; ++letter)
+            if (letter != '"' && letter != '\\')
+                letters += letter;
+        Node& popup = OnCanvas(fmt::format(
+            R"({{"size": 1000, "Label": {{"text": "{}", "size": 8000, "shrink": false}}}})",
+            letters));
+        renderer.DrawFrame();
+        return &popup;
+    };
+    Node* popup = openPopup();
+    const std::size_t open = renderer.TextureBytes();
+    ASSERT_GT(open, home) << "the popup should need a page of its own";
+
+    const auto closePopup = [&] {
+        popup->DestroyNow();
+        Renderer::onLayerClosed.Raise();
+        renderer.DrawFrame();
+    };
+    closePopup();
+    EXPECT_EQ(renderer.TextureBytes(), home);
+    const std::size_t spares = renderer.SpareTextures();
+    EXPECT_GT(spares, 0u);
+    // A few frames later, the next popup fills those textures rather than making new ones.
+    renderer.DrawFrame();
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.SpareTextures(), spares);
+    popup = openPopup();
+    EXPECT_EQ(renderer.TextureBytes(), open);
+    EXPECT_EQ(renderer.SpareTextures(), 0u);
+
+    // A new scene lets go of what it does not fill.
+    closePopup();
+    EXPECT_EQ(renderer.SpareTextures(), spares);
+    World::onSceneUnloaded.Raise();
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.SpareTextures(), 0u);
 }
 
 TEST_F(Drawing, ALargePictureGoesWithTheScreenThatShowedIt) {

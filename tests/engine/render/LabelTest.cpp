@@ -122,6 +122,21 @@ TEST_F(Labels, OnACanvasCapitalsStayFourteenPixelsTallUnderAnyScale) {
     EXPECT_NEAR(DrawnCapitals(*labels[0]), 14 * 800 / 1024.0f, 0.05);
 }
 
+TEST_F(Labels, OnAWindowAsWideAsTheCanvasTextKeepsTheSizeItWasMadeAt) {
+    _label.text = "Once only. Yours for good!";
+    _label.size = 30;
+    _label.Self().SetSize({160, 30});
+    for (const Vec2& size : {Vec2{1280, 720}, Vec2{2560, 1080}}) {
+        Screen::SetSize(size);
+        Node& canvas = Spawn(R"({"Canvas": {}, "children": [{
+            "size": [160, 30], "Label": {"text": "Once only. Yours for good!", "size": 30}}]})");
+        RunFrames();
+        EXPECT_EQ(canvas.Child(0).Require<Label>().Layout().letters[0].letter.size,
+                  _label.Layout().letters[0].letter.size)
+            << size.x;
+    }
+}
+
 TEST_F(Labels, APulseOrAGrowingPopupLaysItsTextOutAFewTimesNotEachFrame) {
     Screen::SetSize({1024, 768});
     Node& canvas = Spawn(R"({"Canvas": {}, "children": [{"children": [{

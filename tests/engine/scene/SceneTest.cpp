@@ -7,6 +7,8 @@
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
+#include <fmt/core.h>
+
 namespace vex {
 namespace {
 
@@ -91,6 +93,122 @@ TEST_F(SceneGraph, ASceneLoadsAtTheFrameEndAndStartsOnlyOnceAllOfItIsCreated) {
     RunSeconds(1);
     EXPECT_EQ(tween, "") << "a tween dies with its scene";
     EXPECT_EQ(TakeJournal().substr(0, 12), "aU bU cU aU ");
+}
+
+/// Each node of the tree with whether it shows, where it is, its components and the probes'
+/// fields.
+std::string Outline(const Node& top) {
+    std::string outline;
+    for (const Node* node : top.Subtree()) {
+        const Vec2 at = node->ToWorld().origin;
+        outline += fmt::format("{}{} at {} {}:", node->Path(), node->ActiveSelf() ? "" : " hidden",
+                               at.x, at.y);
+        for (const auto& component : node->Components()) {
+            outline += fmt::format(" {}", component->ClassName());
+            if (const auto* probe = dynamic_cast<const HookProbe*>(component.get()))
+                outline += fmt::format("({}, {})", probe->number,
+                                       probe->other ? probe->other->Path() : "none");
+        }
+        outline += "\n";
+    }
+    return outline;
+}
+
+class ScenesMadeAhead : public SceneGraph {
+protected:
+    ScenesMadeAhead() {
+        Write("Old", R"({"children": [{"name": "camera", "at": [50, 9], "Camera": {"size": 3}},
+            {"name": "elsewhere", "at": [3, 4]}]})");
+        // More pieces than a frame makes, with fields that name nodes made in other frames.
+        Write("Rows", R"json({"children": [
+            {"name": "camera", "Camera": {}},
+            {"name": "canvas", "Canvas": {}, "children": [
+                {"name": "corner", "anchor": "top-right", "at": [-5, -5]}]},
+            {"name": "first", "HookProbe": {"other": "row-300/icon"}},
+            {"name": "row-${n}", "repeat": 300, "at": [1, "$i"], "children": [
+                {"name": "icon", "active": false, "anchor": "top"},
+                {"name": "probe", "HookProbe": {"number": "$i", "other": "first"}}]},
+            {"name": "last", "HookProbe": {"other": "row-1/probe"}}]})json");
+        // A field that names a node outside the scene, which is gone when this one loads.
+        Write("Far", R"({"children": [{"name": "far", "HookProbe": {"other": "elsewhere"}}]})");
+        for (const char* name : {"A", "B"})
+            Write(name,
+                  fmt::format(R"({{"children": [{{"name": "{}", "HookProbe": {{}}}}]}})", name));
+    }
+
+    void Write(const char* name, const std::string& text) {
+        Assets::Redirect(fmt::format("scenes/{}.json", name),
+                         _folder.Write(fmt::format("{}.json", name), text));
+    }
+
+    /// Loads `scene` after the scene `Old`, as made ahead over `frames` frames, and gives what it
+    /// is and what its hooks said.
+    static std::pair<std::string, std::string> ChangeTo(const char* scene, int frames) {
+        World::LoadScene("Old");
+        RunFrames();
+        TakeJournal();
+        if (frames > 0) {
+            World::PrepareScene(scene);
+            RunFrames(frames);
+            EXPECT_EQ(TakeJournal(), "") << "a scene made ahead runs no hook";
+            EXPECT_EQ(World::SceneName(), "Old");
+        }
+        World::LoadScene(scene);
+        RunFrames();
+        return {Outline(World::Scene()), TakeJournal()};
+    }
+
+private:
+    TempFolder _folder;
+};
+
+TEST_F(ScenesMadeAhead, AreTheScenesMadeAtOnce) {
+    const auto atOnce = ChangeTo("Rows", 0);
+    for (const int frames : {1, 6, 30}) {
+        World::LoadScene("Old");
+        RunFrames();
+        TakeJournal();
+        World::PrepareScene("Rows");
+        RunFrames(frames);
+        const Handle<Node> ahead = const_cast<Node*>(World::PreparedScene());
+        ASSERT_TRUE(ahead);
+        EXPECT_EQ(ahead->Parent()->Parent(), nullptr) << "apart from the world";
+        if (frames == 1) {
+            EXPECT_LT(ahead->Subtree().size(), 300u) << "not all in one frame";
+        }
+        EXPECT_EQ(TakeJournal(), "");
+        World::LoadScene("Rows");
+        RunFrames();
+        EXPECT_EQ(&World::Scene(), ahead.Get()) << "as made ahead";
+        EXPECT_EQ(World::PreparedScene(), nullptr);
+        EXPECT_EQ(std::pair(Outline(World::Scene()), TakeJournal()), atOnce) << frames;
+    }
+    EXPECT_EQ(World::Root().ChildCount(), 1);
+}
+
+TEST_F(ScenesMadeAhead, ThatLookOutsideThemselvesAreMadeAgain) {
+    const auto atOnce = ChangeTo("Far", 0);
+    ExpectErrors({"far: HookProbe: other: no node \"elsewhere\""});
+    std::pair<std::string, std::string> ahead;
+    const std::string log = LogOf([&] { ahead = ChangeTo("Far", 4); });
+    EXPECT_EQ(ahead, atOnce);
+    EXPECT_EQ(log.find("elsewhere"), log.rfind("elsewhere")) << "told once\n" << log;
+    ExpectErrors({"far: HookProbe: other: no node \"elsewhere\""});
+}
+
+TEST_F(ScenesMadeAhead, GoWithoutAHookWhenAnotherSceneIsAskedFor) {
+    World::PrepareScene("A");
+    RunFrames();
+    World::PrepareScene("B");
+    RunFrames();
+    World::PrepareScene("A");
+    World::LoadScene("B");
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "BC BE BS ");
+    EXPECT_EQ(World::PreparedScene(), nullptr);
+    EXPECT_EQ(World::Root().ChildCount(), 1);
+    // And when the world ends midway.
+    World::PrepareScene("A");
 }
 
 TEST_F(SceneGraph, AHandleStaysEmptyWhenItsSlotIsReused) {
