@@ -112,7 +112,7 @@ void PopupManager::OpenPopup(PopupType type, const PopupData& data) {
 }
 
 void PopupManager::AnimateOpening(const PopupStyle& style, Node& content) {
-    content.SetScale(style.RestScale());
+    content.SetScale(style.RestScale(content));
     // The battle may be paused, which would hold the cheat popup at no size.
     const bool paused = style.type == PopupType::Cheat && World::SceneName() == "InGame";
     if (style.motion == PopupMotion::Appear || paused)
@@ -123,7 +123,7 @@ void PopupManager::AnimateOpening(const PopupStyle& style, Node& content) {
         return;
     }
     content.SetScale(0);
-    Tween::Scale(content, style.RestScale(), style.growSeconds).SetEase(Ease::OutBack);
+    Tween::Scale(content, style.RestScale(content), style.growSeconds).SetEase(Ease::OutBack);
 }
 
 void PopupManager::SlideIn(Node& content) {

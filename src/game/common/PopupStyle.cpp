@@ -1,6 +1,7 @@
 #include "game/common/PopupStyle.h"
 
-#include "engine/render/Screen.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Node.h"
 
 namespace vex {
 
@@ -10,8 +11,6 @@ using enum PopupType;
 using enum PopupMotion;
 
 constexpr bool kDrains = true;
-/// That of the canvases' reference.
-constexpr float kWideAspect = 16.0f / 9;
 
 constexpr PopupStyle kStyles[] = {
     {Setting, "setting", Grow, 0.85f},
@@ -53,8 +52,9 @@ constexpr PopupStyle kStyles[] = {
 
 } // namespace
 
-float PopupStyle::RestScale() const {
-    return Screen::Aspect() < kWideAspect ? 1 : scale;
+float PopupStyle::RestScale(const Node& content) const {
+    const Canvas* canvas = content.GetInParents<Canvas>();
+    return canvas && canvas->FollowsWidth() ? 1 : scale;
 }
 
 const PopupStyle* PopupStyle::Of(PopupType type) {

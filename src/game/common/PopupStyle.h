@@ -4,6 +4,8 @@
 
 namespace vex {
 
+class Node;
+
 enum class PopupMotion {
     /// Shows and hides at once, and leaves its content's scale alone.
     Immediate,
@@ -21,15 +23,15 @@ struct PopupStyle {
     /// Below `templates/popups`.
     const char* templateName;
     PopupMotion motion;
-    /// The scale at which its content rests on a wide window; see `RestScale`.
+    /// The scale at which its content rests where its canvas keeps its height; see `RestScale`.
     float scale = 1;
     /// Whether closing it opens what waits in the queues of `MainController`.
     bool drains = false;
     float growSeconds = 0.25f;
 
-    /// A window narrower than the canvas's reference leaves the canvas as wide and makes it taller,
+    /// Where a narrow window makes the canvas follow its width, the canvas is as wide and taller,
     /// so there every popup rests at full size, which keeps its small print legible.
-    float RestScale() const;
+    float RestScale(const Node& content) const;
 
     /// Null for a type that has no popup.
     static const PopupStyle* Of(PopupType type);
