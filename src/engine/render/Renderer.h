@@ -60,9 +60,15 @@ private:
     /// Making a texture costs more than filling one, and the driver frees its memory only a
     /// frame or two later, when the next one may well need as much.
     std::vector<SDL_Texture*> _spares;
-    /// Whether the spares of shared pages wait for the next popup rather than go at the end of
-    /// the frame: set when a popup closes, until the scene changes or the atlas passes its budget.
-    bool _keepSharedSpares = false;
+    /// How many spares of shared pages wait for pages to come rather than go when a frame has
+    /// filled what it needs: after a popup closes, all of them, for the next popup; after a scene
+    /// change, one, for what the scene opens later, such as a battle's result; and none past the
+    /// atlas's budget.
+    std::size_t _sharedSparesKept = 0;
+    /// After a scene change, the largest spare of a picture with a page of its own waits as well,
+    /// for a backdrop of that size in a scene to come: the heap may have given its memory back,
+    /// and a new one would cost 6 to 10 ms.
+    bool _keepLargestSpare = false;
     /// False on SDL's software renderer, which cannot blend premultiplied colours.
     bool _premultiplied = true;
     /// Whether the next frame lets go of the large pictures that it does not show.
