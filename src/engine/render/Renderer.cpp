@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace vex {
 namespace {
@@ -82,10 +83,17 @@ void Renderer::DropTextures() {
 void Renderer::SpareAll() {
     _sharedSparesKept = 0;
     _keepLargestSpare = false;
-    for (SDL_Texture* texture : std::exchange(_textures, {}))
-        if (texture)
-            _spares.push_back(texture);
+    for (int page = 0; page < std::ssize(_textures); ++page) {
+        SDL_Texture* const texture = std::exchange(_textures[page], nullptr);
+        if (!texture)
+            continue;
+        _spares.push_back(texture);
+        if (const std::optional<Atlas::Owner> copy = _atlas.OwnerOf(page))
+            _holding[texture] = *copy;
+    }
+    _textures.clear();
     _atlas = {};
+    ShowHeld();
 }
 
 void Renderer::Spare(std::span<const int> pages) {
@@ -102,9 +110,18 @@ void Renderer::DestroySpares() {
     std::erase_if(_spares, [&](SDL_Texture* texture) {
         if (IsSharedPage(texture) ? kept < _sharedSparesKept && ++kept : texture == largest)
             return false;
+        _holding.erase(texture);
         SDL_DestroyTexture(texture);
         return true;
     });
+    ShowHeld();
+}
+
+void Renderer::ShowHeld() {
+    std::vector<Atlas::Owner> copies;
+    for (const auto& [texture, copy] : _holding)
+        copies.push_back(copy);
+    _atlas.Hold(std::move(copies));
 }
 
 void Renderer::KeepToBudget() {
@@ -150,8 +167,16 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::Upload() {
-    for (const Atlas::Page& page : std::span(_atlas.Pages()).subspan(_textures.size()))
-        _textures.push_back(MakeTexture(page.width, page.height));
+    const std::size_t known = _textures.size();
+    const std::vector<Atlas::Page>& pages = _atlas.Pages();
+    _textures.resize(pages.size(), nullptr);
+    // Before any other page, which could take a spare of the same size.
+    for (std::size_t page = known; page < pages.size(); ++page)
+        if (pages[page].held)
+            _textures[page] = TakeHolding(*_atlas.OwnerOf(static_cast<int>(page)));
+    for (std::size_t page = known; page < pages.size(); ++page)
+        if (!pages[page].held)
+            _textures[page] = MakeTexture(pages[page].width, pages[page].height);
     for (Atlas::Upload& upload : _atlas.TakeUploads()) {
         Pixels& pixels = upload.pixels;
         if (!_premultiplied)
@@ -162,11 +187,21 @@ void Renderer::Upload() {
     }
 }
 
+SDL_Texture* Renderer::TakeHolding(const Atlas::Owner& copy) {
+    const auto holding =
+        std::ranges::find_if(_holding, [&](const auto& held) { return held.second == copy; });
+    SDL_Texture* const texture = holding->first;
+    _holding.erase(holding);
+    std::erase(_spares, texture);
+    return texture;
+}
+
 SDL_Texture* Renderer::MakeTexture(int width, int height) {
     for (SDL_Texture*& spare : _spares) {
         if (const SDL_Point size = SizeOf(spare); size.x == width && size.y == height) {
             SDL_Texture* const texture = std::exchange(spare, _spares.back());
             _spares.pop_back();
+            _holding.erase(texture);
             return texture;
         }
     }

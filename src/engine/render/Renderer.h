@@ -4,6 +4,8 @@
 #include "engine/render/DrawList.h"
 
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -50,7 +52,11 @@ private:
     void SpareAll();
     void DestroySpares();
     void Upload();
+    /// The spare that holds that copy of a picture.
+    SDL_Texture* TakeHolding(const Atlas::Owner& copy);
     SDL_Texture* MakeTexture(int width, int height);
+    /// Tells the atlas which pictures the spares still hold.
+    void ShowHeld();
 
     SDL_Renderer* _target;
     std::size_t _atlasBudget;
@@ -60,6 +66,9 @@ private:
     /// Making a texture costs more than filling one, and the driver frees its memory only a
     /// frame or two later, when the next one may well need as much.
     std::vector<SDL_Texture*> _spares;
+    /// The large pictures that spares still hold from the atlas before, which the next scene's
+    /// backdrop may well be.
+    std::unordered_map<SDL_Texture*, Atlas::Owner> _holding;
     /// How many spares of shared pages wait for pages to come rather than go when a frame has
     /// filled what it needs: after a popup closes, all of them, for the next popup; after a scene
     /// change, one, for what the scene opens later, such as a battle's result; and none past the

@@ -478,6 +478,50 @@ TEST_F(Drawing, ANewSceneKeepsASharedTextureAndTheLargestOtherForWhatItDrawsLate
     EXPECT_EQ(tight.SpareTextures(), 0u);
 }
 
+TEST_F(Drawing, ALargePictureThatATextureStillHoldsIsNotReadAgain) {
+    const SpriteData& meadow = Sprite::Named("scenery/meadow/camp").Data();
+    _atlas.Hold({{meadow.imageNumber, 0, 6}});
+    const int page = _atlas.Find(Sprite::Named(meadow.name), 1, 1).page;
+    EXPECT_TRUE(_atlas.Pages()[page].held);
+    EXPECT_TRUE(_atlas.TakeUploads().empty());
+
+    // Through the renderer: a texture that another picture of the same size has filled since
+    // holds that one, and a page never shares a texture with another.
+    const SoftwareScreen screen;
+    const auto show = [](const SpriteData& picture) {
+        constexpr int unitsToAPixel = 1080 / 36;
+        return &OnCanvas(fmt::format(R"({{"size": [{}, {}], "Image": {{"sprite": "{}"}}}})",
+                                     picture.width * unitsToAPixel, picture.height * unitsToAPixel,
+                                     picture.name));
+    };
+    const auto shot = [&](Renderer& renderer) {
+        renderer.DrawFrame();
+        const auto* pixels = static_cast<const Uint32*>(screen.surface->pixels);
+        return std::vector<Uint32>(pixels, pixels + screen.surface->w * screen.surface->h);
+    };
+    const SpriteData& volcano = Sprite::Named("scenery/volcano/camp").Data();
+    ASSERT_EQ(std::pair(volcano.width, volcano.height), std::pair(meadow.width, meadow.height));
+    Renderer renderer(screen.target.get());
+    Node* first = show(meadow);
+    const std::vector<Uint32> meadowShot = shot(renderer);
+
+    first->DestroyNow();
+    World::onSceneUnloaded.Raise();
+    Node* second = show(volcano);
+    ASSERT_NE(shot(renderer), meadowShot);
+    first = show(meadow);
+    EXPECT_EQ(shot(renderer), meadowShot);
+    SDL_Texture* const meadowTexture = renderer.TextureOf(1);
+    EXPECT_NE(meadowTexture, renderer.TextureOf(0));
+
+    first->DestroyNow();
+    second->DestroyNow();
+    World::onSceneUnloaded.Raise();
+    show(meadow);
+    EXPECT_EQ(shot(renderer), meadowShot);
+    EXPECT_EQ(renderer.TextureOf(0), meadowTexture);
+}
+
 TEST_F(Drawing, ALargePictureGoesWithTheScreenThatShowedIt) {
     const SoftwareScreen screen;
     const SpriteData& camp = Sprite::Named("scenery/meadow/camp").Data();
