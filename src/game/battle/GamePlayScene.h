@@ -41,9 +41,14 @@ private:
 
     // Before the fight
     void OnInit();
-    void OnLoadFormation();
     void LoadPlayerArmy();
+    /// The enemy stands a frame after the player's army, while the cover still hides the field,
+    /// so that the scene's first frame does not make both; the screen's labels follow it.
+    Routine MeetTheEnemy();
+    void LoadEnemy();
     void LoadLevelArmy();
+    /// In the first frame, as the field's largest picture.
+    void ShowBackdrop();
     void OnDisplayUI();
     void DisplayLevelUI();
     Routine GetReady();
