@@ -95,8 +95,7 @@ void GamePlayScene::OnStarted() {
     OnInit();
     _mask->TransiteIn();
     ShowBackdrop();
-    LoadPlayerArmy();
-    StartRoutine(MeetTheEnemy());
+    StartRoutine(Muster());
     StartRoutine(GetReady());
 }
 
@@ -112,7 +111,9 @@ void GamePlayScene::OnInit() {
     _level = gameMode == GameMode::Boss ? MainModel::bossLevel : MainModel::level;
 }
 
-Routine GamePlayScene::MeetTheEnemy() {
+Routine GamePlayScene::Muster() {
+    co_await NextFrame();
+    LoadPlayerArmy();
     co_await NextFrame();
     LoadEnemy();
     OnDisplayUI();

@@ -41,10 +41,11 @@ private:
 
     // Before the fight
     void OnInit();
+    /// The player's army stands in the scene's second frame and the enemy in its third, while the
+    /// cover still hides the field, so that no frame makes a whole scene and both armies; the
+    /// screen's labels follow the enemy.
+    Routine Muster();
     void LoadPlayerArmy();
-    /// The enemy stands a frame after the player's army, while the cover still hides the field,
-    /// so that the scene's first frame does not make both; the screen's labels follow it.
-    Routine MeetTheEnemy();
     void LoadEnemy();
     void LoadLevelArmy();
     /// In the first frame, as the field's largest picture.
