@@ -16,6 +16,9 @@
 #include "support/BattleTest.h"
 #include "support/EventRecorder.h"
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
 #include <set>
 
 namespace vex {
