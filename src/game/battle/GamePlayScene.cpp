@@ -93,10 +93,9 @@ void GamePlayScene::OnStarted() {
         ReportFirstLevel();
     }
     OnInit();
-    OnLoadFormation();
-    OnDisplayUI();
-    AudioManager::Instance().StopAll();
-    AudioManager::Instance().Play(GameConstant::AUDIO_BG_INGAME_PREPARE);
+    _mask->TransiteIn();
+    ShowBackdrop();
+    StartRoutine(Muster());
     StartRoutine(GetReady());
 }
 
@@ -112,8 +111,17 @@ void GamePlayScene::OnInit() {
     _level = gameMode == GameMode::Boss ? MainModel::bossLevel : MainModel::level;
 }
 
-void GamePlayScene::OnLoadFormation() {
+Routine GamePlayScene::Muster() {
+    co_await NextFrame();
     LoadPlayerArmy();
+    co_await NextFrame();
+    LoadEnemy();
+    OnDisplayUI();
+    AudioManager::Instance().StopAll();
+    AudioManager::Instance().Play(GameConstant::AUDIO_BG_INGAME_PREPARE);
+}
+
+void GamePlayScene::LoadEnemy() {
     if (gameMode == GameMode::Boss)
         LoadBoss();
     else
@@ -152,7 +160,6 @@ void GamePlayScene::LoadLevelArmy() {
 }
 
 void GamePlayScene::OnDisplayUI() {
-    _mask->TransiteIn();
     MoneyManager::Instance().HideMoneyBox();
     if (gameMode == GameMode::Boss)
         DisplayBossUI();
@@ -163,9 +170,16 @@ void GamePlayScene::OnDisplayUI() {
     _panelRetryBuff->SetActive(MainModel::isRetry);
 }
 
-void GamePlayScene::DisplayLevelUI() {
+void GamePlayScene::ShowBackdrop() {
+    if (gameMode == GameMode::Boss) {
+        _background->sprite = _bgBossMode;
+        return;
+    }
     const BackgroundData* land = MainModel::backgroundConfig.GetBackground(_level);
     _background->sprite = land ? land->backgroundSprite : Sprite();
+}
+
+void GamePlayScene::DisplayLevelUI() {
     _btnPause->SetActive(_level >= kFirstLevelWithPause);
     _textLevel->text = "LEVEL " + std::to_string(_level);
     _fightProgressBar->Init();

@@ -41,9 +41,15 @@ private:
 
     // Before the fight
     void OnInit();
-    void OnLoadFormation();
+    /// The player's army stands in the scene's second frame and the enemy in its third, while the
+    /// cover still hides the field, so that no frame makes a whole scene and both armies; the
+    /// screen's labels follow the enemy.
+    Routine Muster();
     void LoadPlayerArmy();
+    void LoadEnemy();
     void LoadLevelArmy();
+    /// In the first frame, as the field's largest picture.
+    void ShowBackdrop();
     void OnDisplayUI();
     void DisplayLevelUI();
     Routine GetReady();

@@ -39,7 +39,6 @@ void GamePlayScene::LoadBoss() {
 }
 
 void GamePlayScene::DisplayBossUI() {
-    _background->sprite = _bgBossMode;
     _btnPause->SetActive(true);
     _textLevel->text = BattleField::Instance->bossFormation->BossName();
     _fightProgressBar->SetActive(false);

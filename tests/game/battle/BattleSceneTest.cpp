@@ -1,5 +1,6 @@
 #include "engine/animation/Rig.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Group.h"
@@ -13,6 +14,10 @@
 #include "game/common/TripleKey.h"
 #include "game/hubs/GameController.h"
 #include "support/BattleTest.h"
+#include "support/EventRecorder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -47,6 +52,50 @@ TEST_F(BattleSceneTest, TheTapCountsOnlyAfterTheFirstFrames) {
     RunFrames(10);
     Scene().TapToStartOnClick();
     EXPECT_EQ(Audio::TimesPlayed("battle_shout"), 1);
+}
+
+TEST_F(BattleSceneTest, BothArmiesStandUnderTheCoverBeforeTheLevelIsSaved) {
+    const auto armies = [] {
+        return fmt::format("{} blue, {} red", Count(Field().PlayerUnits()),
+                           Count(Field().BotUnits()));
+    };
+    // The first level is reported by the battle itself, and a generated one is recorded.
+    struct Case {
+        int level;
+        std::vector<std::string> seen;
+        std::string shown;
+    };
+    for (const Case& given :
+         {Case{0,
+               {"LEVEL_START_0", "LEVEL_START", "level_start", "saved with 4 blue, 2 red"},
+               "4 blue, 2 red, 2"},
+          Case{40, {"saved with 4 blue, 32 red, recorded"}, "4 blue, 32 red, 32"}}) {
+        MainModel::level = given.level;
+        MainModel::campData = Grid({{13, "SwordMan-7"}});
+        MainModel::autoGenListNew = {};
+        EventRecorder events;
+        std::vector<std::string> seen;
+        const auto takeEvents = [&] { std::ranges::move(events.TakeNames(), back_inserter(seen)); };
+        Store::WatchFlushes([&] {
+            takeEvents();
+            const bool recorded =
+                FindRecordedArmy(MainModel::autoGenListNew, given.level).has_value();
+            seen.push_back(fmt::format("saved with {}{}", armies(), recorded ? ", recorded" : ""));
+        });
+        std::vector<std::string> shown;
+        World::LoadScene("InGame");
+        for (int frame = 0; frame < 12; ++frame) {
+            RunFrames();
+            takeEvents();
+            // The iris opens from nothing: while it is a few units wide, nothing shows.
+            const Node& iris = Part("transition/iris");
+            if (!iris.IsActive() || iris.Size().x > 50)
+                shown.push_back(armies() + ", " + Part("red-count").Require<Label>().text);
+        }
+        Store::WatchFlushes(nullptr);
+        EXPECT_EQ(seen, given.seen) << given.level;
+        EXPECT_THAT(shown, testing::Each(given.shown)) << given.level;
+    }
 }
 
 TEST_F(BattleSceneTest, ArmiesStandInTheirRowsFacingEachOther) {
