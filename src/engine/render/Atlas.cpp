@@ -75,6 +75,15 @@ AtlasRegion Atlas::AddSprite(const SpriteData& sprite, int level, int saturation
     const int height = Halved(sprite.height, level);
     const AtlasRegion region =
         Reserve(width, height, Vec2(sprite.width, sprite.height) / Vec2(1 << level));
+    if (!SharesPage(width, height)) {
+        const Owner owner{sprite.imageNumber, level, saturation};
+        _owners[region.page] = owner;
+        if (std::ranges::count(_held, owner)) {
+            _uploads.pop_back();
+            _pages[region.page].held = true;
+            return region;
+        }
+    }
     const float intensity = static_cast<float>(saturation) / kFullSaturation;
     AddJob(
         [&sprite, level, intensity] {
@@ -85,8 +94,6 @@ AtlasRegion Atlas::AddSprite(const SpriteData& sprite, int level, int saturation
         },
         width, height);
     _readings[_uploads.size() - 1] = &sprite;
-    if (!SharesPage(width, height))
-        _owners[region.page] = {sprite.imageNumber, level, saturation};
     return region;
 }
 
@@ -202,6 +209,11 @@ std::vector<int> Atlas::ReleaseUndrawn() {
     if (gone(_white.page))
         _white = {};
     return released;
+}
+
+std::optional<Atlas::Owner> Atlas::OwnerOf(int page) const {
+    const auto owner = _owners.find(page);
+    return owner == _owners.end() ? std::nullopt : std::optional(owner->second);
 }
 
 std::size_t Atlas::SharedBytes() const {

@@ -4,6 +4,7 @@
 #include "engine/render/Pixels.h"
 #include "engine/render/Sprite.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace vex {
@@ -30,6 +31,16 @@ public:
         int height = 0;
         /// The last frame that asked for something on it, a sprite or a letter.
         int drawnIn = 0;
+        /// Whether a texture from before already holds its pixels, so that none are uploaded.
+        bool held = false;
+    };
+
+    /// Which copy of a picture has a page of its own.
+    struct Owner {
+        int image = 0;
+        int level = 0;
+        int saturation = 0;
+        bool operator==(const Owner&) const = default;
     };
 
     struct Upload {
@@ -64,6 +75,11 @@ public:
     /// those pages, in order. After a popup has closed, these hold what only it showed: a large
     /// picture of its own, or the shared pages that it filled.
     std::vector<int> ReleaseUndrawn();
+    /// The copy that has the page to itself, if any.
+    std::optional<Owner> OwnerOf(int page) const;
+    /// The copies of large pictures that textures from before still hold. A page for one of them
+    /// is `held`: the picture is not read again, and the renderer gives the page that texture.
+    void Hold(std::vector<Owner> copies) { _held = std::move(copies); }
 
 private:
     /// Full, half, quarter and eighth size.
@@ -82,13 +98,6 @@ private:
         int used = 0;
     };
 
-    /// Which copy of a picture has a page of its own.
-    struct Owner {
-        int image = 0;
-        int level = 0;
-        int saturation = 0;
-    };
-
     /// Marks the region's page as asked for in this frame.
     AtlasRegion Drawn(AtlasRegion region);
     AtlasRegion AddSprite(const SpriteData& sprite, int level, int saturation);
@@ -105,6 +114,7 @@ private:
     std::vector<Page> _pages;
     /// By page: the picture that has it to itself.
     std::unordered_map<int, Owner> _owners;
+    std::vector<Owner> _held;
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;
     /// By upload: the sprite whose pixels are being read for it.

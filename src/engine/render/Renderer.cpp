@@ -10,6 +10,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace vex {
 namespace {
@@ -30,18 +32,40 @@ std::vector<MeshVertex> Straightened(std::span<const MeshVertex> vertices) {
     return copies;
 }
 
+SDL_Point SizeOf(SDL_Texture* texture) {
+    SDL_Point size{0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    return size;
+}
+
+int AreaOf(SDL_Texture* texture) {
+    const SDL_Point size = SizeOf(texture);
+    return size.x * size.y;
+}
+
 bool IsSharedPage(SDL_Texture* texture) {
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    return width == Atlas::kPageSide && height == Atlas::kPageSide;
+    const SDL_Point size = SizeOf(texture);
+    return size.x == Atlas::kPageSide && size.y == Atlas::kPageSide;
+}
+
+/// The largest texture that no page shares, or null.
+SDL_Texture* Largest(std::span<SDL_Texture* const> textures) {
+    SDL_Texture* largest = nullptr;
+    for (SDL_Texture* texture : textures)
+        if (!IsSharedPage(texture) && (!largest || AreaOf(texture) > AreaOf(largest)))
+            largest = texture;
+    return largest;
 }
 
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* target, std::size_t atlasBudget)
     : _target(target), _atlasBudget(atlasBudget),
-      _sceneChange(World::onSceneUnloaded.Subscribe([this] { SpareAll(); })),
+      _sceneChange(World::onSceneUnloaded.Subscribe([this] {
+          SpareAll();
+          _sharedSparesKept = 1;
+          _keepLargestSpare = true;
+      })),
       _layerClosed(onLayerClosed.Subscribe([this] {
           KeepToBudget();
           _framesToTrim = kSettlingFrames;
@@ -57,11 +81,19 @@ void Renderer::DropTextures() {
 }
 
 void Renderer::SpareAll() {
-    _keepSharedSpares = false;
-    for (SDL_Texture* texture : std::exchange(_textures, {}))
-        if (texture)
-            _spares.push_back(texture);
+    _sharedSparesKept = 0;
+    _keepLargestSpare = false;
+    for (int page = 0; page < std::ssize(_textures); ++page) {
+        SDL_Texture* const texture = std::exchange(_textures[page], nullptr);
+        if (!texture)
+            continue;
+        _spares.push_back(texture);
+        if (const std::optional<Atlas::Owner> copy = _atlas.OwnerOf(page))
+            _holding[texture] = *copy;
+    }
+    _textures.clear();
     _atlas = {};
+    ShowHeld();
 }
 
 void Renderer::Spare(std::span<const int> pages) {
@@ -71,14 +103,25 @@ void Renderer::Spare(std::span<const int> pages) {
 }
 
 void Renderer::DestroySpares() {
-    // A popup's shared pages wait for the next popup's. Making a texture would cost the driver 8
-    // to 10 ms, clearing memory that the heap has meanwhile given back, where filling one costs 1.
-    std::erase_if(_spares, [this](SDL_Texture* texture) {
-        if (_keepSharedSpares && IsSharedPage(texture))
+    // Making a texture would cost the driver 8 to 10 ms, clearing memory that the heap has
+    // meanwhile given back, where filling one costs 1.
+    SDL_Texture* const largest = _keepLargestSpare ? Largest(_spares) : nullptr;
+    std::size_t kept = 0;
+    std::erase_if(_spares, [&](SDL_Texture* texture) {
+        if (IsSharedPage(texture) ? kept < _sharedSparesKept && ++kept : texture == largest)
             return false;
+        _holding.erase(texture);
         SDL_DestroyTexture(texture);
         return true;
     });
+    ShowHeld();
+}
+
+void Renderer::ShowHeld() {
+    std::vector<Atlas::Owner> copies;
+    for (const auto& [texture, copy] : _holding)
+        copies.push_back(copy);
+    _atlas.Hold(std::move(copies));
 }
 
 void Renderer::KeepToBudget() {
@@ -86,7 +129,7 @@ void Renderer::KeepToBudget() {
         SpareAll();
     } else {
         _sweep = true;
-        _keepSharedSpares = true;
+        _sharedSparesKept = std::numeric_limits<std::size_t>::max();
     }
 }
 
@@ -124,8 +167,16 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::Upload() {
-    for (const Atlas::Page& page : std::span(_atlas.Pages()).subspan(_textures.size()))
-        _textures.push_back(MakeTexture(page.width, page.height));
+    const std::size_t known = _textures.size();
+    const std::vector<Atlas::Page>& pages = _atlas.Pages();
+    _textures.resize(pages.size(), nullptr);
+    // Before any other page, which could take a spare of the same size.
+    for (std::size_t page = known; page < pages.size(); ++page)
+        if (pages[page].held)
+            _textures[page] = TakeHolding(*_atlas.OwnerOf(static_cast<int>(page)));
+    for (std::size_t page = known; page < pages.size(); ++page)
+        if (!pages[page].held)
+            _textures[page] = MakeTexture(pages[page].width, pages[page].height);
     for (Atlas::Upload& upload : _atlas.TakeUploads()) {
         Pixels& pixels = upload.pixels;
         if (!_premultiplied)
@@ -136,14 +187,21 @@ void Renderer::Upload() {
     }
 }
 
+SDL_Texture* Renderer::TakeHolding(const Atlas::Owner& copy) {
+    const auto holding =
+        std::ranges::find_if(_holding, [&](const auto& held) { return held.second == copy; });
+    SDL_Texture* const texture = holding->first;
+    _holding.erase(holding);
+    std::erase(_spares, texture);
+    return texture;
+}
+
 SDL_Texture* Renderer::MakeTexture(int width, int height) {
     for (SDL_Texture*& spare : _spares) {
-        int spareWidth = 0;
-        int spareHeight = 0;
-        SDL_QueryTexture(spare, nullptr, nullptr, &spareWidth, &spareHeight);
-        if (spareWidth == width && spareHeight == height) {
+        if (const SDL_Point size = SizeOf(spare); size.x == width && size.y == height) {
             SDL_Texture* const texture = std::exchange(spare, _spares.back());
             _spares.pop_back();
+            _holding.erase(texture);
             return texture;
         }
     }

@@ -4,6 +4,8 @@
 #include "engine/render/DrawList.h"
 
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -50,7 +52,11 @@ private:
     void SpareAll();
     void DestroySpares();
     void Upload();
+    /// The spare that holds that copy of a picture.
+    SDL_Texture* TakeHolding(const Atlas::Owner& copy);
     SDL_Texture* MakeTexture(int width, int height);
+    /// Tells the atlas which pictures the spares still hold.
+    void ShowHeld();
 
     SDL_Renderer* _target;
     std::size_t _atlasBudget;
@@ -60,9 +66,18 @@ private:
     /// Making a texture costs more than filling one, and the driver frees its memory only a
     /// frame or two later, when the next one may well need as much.
     std::vector<SDL_Texture*> _spares;
-    /// Whether the spares of shared pages wait for the next popup rather than go at the end of
-    /// the frame: set when a popup closes, until the scene changes or the atlas passes its budget.
-    bool _keepSharedSpares = false;
+    /// The large pictures that spares still hold from the atlas before, which the next scene's
+    /// backdrop may well be.
+    std::unordered_map<SDL_Texture*, Atlas::Owner> _holding;
+    /// How many spares of shared pages wait for pages to come rather than go when a frame has
+    /// filled what it needs: after a popup closes, all of them, for the next popup; after a scene
+    /// change, one, for what the scene opens later, such as a battle's result; and none past the
+    /// atlas's budget.
+    std::size_t _sharedSparesKept = 0;
+    /// After a scene change, the largest spare of a picture with a page of its own waits as well,
+    /// for a backdrop of that size in a scene to come: the heap may have given its memory back,
+    /// and a new one would cost 6 to 10 ms.
+    bool _keepLargestSpare = false;
     /// False on SDL's software renderer, which cannot blend premultiplied colours.
     bool _premultiplied = true;
     /// Whether the next frame lets go of the large pictures that it does not show.

@@ -16,6 +16,7 @@
 #include <SDL2/SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -50,6 +51,17 @@ protected:
     /// A node on a canvas whose units are pixels.
     static Node& OnCanvas(std::string_view nodes) {
         return Spawn(fmt::format(R"({{"Canvas": {{}}, "children": [{}]}})", nodes)).Child(0);
+    }
+
+    /// Letters as large as the atlas draws them, which fill a shared page of their own.
+    static Node& PageOfLetters() {
+        std::string letters;
+        for (char letter = '!'; letter <= '~'; ++letter)
+            if (letter != '"' && letter != '\\')
+                letters += letter;
+        return OnCanvas(fmt::format(
+            R"({{"size": 1000, "Label": {{"text": "{}", "size": 8000, "shrink": false}}}})",
+            letters));
     }
 
     const Mesh& Build() {
@@ -359,15 +371,8 @@ TEST_F(Drawing, APopupsSharedPagesWaitForTheNextPopupUntilTheSceneChanges) {
     Renderer renderer(screen.target.get());
     renderer.DrawFrame();
     const std::size_t home = renderer.TextureBytes();
-    // Letters as large as the atlas draws them fill a shared page of the popup's own.
     const auto openPopup = [&] {
-        std::string letters;
-        for (char letter = '!'; letter <= '~'; ++letter)
-            if (letter != '"' && letter != '\\')
-                letters += letter;
-        Node& popup = OnCanvas(fmt::format(
-            R"({{"size": 1000, "Label": {{"text": "{}", "size": 8000, "shrink": false}}}})",
-            letters));
+        Node& popup = PageOfLetters();
         renderer.DrawFrame();
         return &popup;
     };
@@ -392,12 +397,129 @@ TEST_F(Drawing, APopupsSharedPagesWaitForTheNextPopupUntilTheSceneChanges) {
     EXPECT_EQ(renderer.TextureBytes(), open);
     EXPECT_EQ(renderer.SpareTextures(), 0u);
 
-    // A new scene lets go of what it does not fill.
+    // A new scene lets go of what it does not fill, but for one shared page's texture.
     closePopup();
     EXPECT_EQ(renderer.SpareTextures(), spares);
     World::onSceneUnloaded.Raise();
     renderer.DrawFrame();
-    EXPECT_EQ(renderer.SpareTextures(), 0u);
+    EXPECT_EQ(renderer.SpareTextures(), 1u);
+}
+
+TEST_F(Drawing, ANewSceneKeepsASharedTextureAndTheLargestOtherForWhatItDrawsLater) {
+    const SoftwareScreen screen;
+    const SpriteData& camp = Sprite::Named("scenery/meadow/camp").Data();
+    const auto showCamp = [&] {
+        constexpr int unitsToAPixel = 1080 / 36;
+        return &OnCanvas(fmt::format(R"({{"size": [{}, {}], "Image": {{"sprite": "{}"}}}})",
+                                     camp.width * unitsToAPixel, camp.height * unitsToAPixel,
+                                     camp.name));
+    };
+    // The textures that the last frame drew from, the large picture's apart.
+    const auto drawn = [](const Renderer& renderer) {
+        std::pair<std::set<SDL_Texture*>, SDL_Texture*> textures;
+        for (const Mesh::Batch& batch : renderer.List().Frame().Batches()) {
+            SDL_Texture* const texture = renderer.TextureOf(batch.page);
+            int width = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+            if (width == Atlas::kPageSide)
+                textures.first.insert(texture);
+            else
+                textures.second = texture;
+        }
+        return textures;
+    };
+    OnCanvas(R"({"size": 10, "Image": {"sprite": "ui/icons/coin"}})");
+    Node* large = showCamp();
+    Node* letters = &PageOfLetters();
+    Renderer roomy(screen.target.get(), std::numeric_limits<std::size_t>::max());
+    Renderer tight(screen.target.get(), 0);
+    roomy.DrawFrame();
+    const auto [home, campTexture] = drawn(roomy);
+    ASSERT_GE(home.size(), 3u) << "the letters should fill two pages";
+    ASSERT_NE(campTexture, nullptr);
+
+    // The next scene shows only the coin: a shared page's texture and the camp's wait.
+    large->DestroyNow();
+    letters->DestroyNow();
+    World::onSceneUnloaded.Raise();
+    roomy.DrawFrame();
+    EXPECT_EQ(roomy.SpareTextures(), 2u);
+    const std::set<SDL_Texture*> coin = drawn(roomy).first;
+    ASSERT_EQ(coin.size(), 1u);
+
+    // Its later pages come in the texture kept and then in new ones, each page in its own.
+    letters = &PageOfLetters();
+    roomy.DrawFrame();
+    EXPECT_EQ(roomy.SpareTextures(), 1u);
+    const std::set<SDL_Texture*> later = drawn(roomy).first;
+    EXPECT_EQ(later.size(), home.size());
+    std::vector<SDL_Texture*> again;
+    std::ranges::set_intersection(later, home, std::back_inserter(again));
+    EXPECT_EQ(again.size(), 2u);
+
+    // The scene after it gets the camp's texture back for its own.
+    letters->DestroyNow();
+    World::onSceneUnloaded.Raise();
+    large = showCamp();
+    roomy.DrawFrame();
+    EXPECT_EQ(drawn(roomy).second, campTexture);
+    EXPECT_EQ(roomy.SpareTextures(), 1u);
+
+    // Past the budget, nothing waits.
+    letters = &PageOfLetters();
+    tight.DrawFrame();
+    letters->DestroyNow();
+    large->DestroyNow();
+    World::onSceneUnloaded.Raise();
+    tight.DrawFrame();
+    ASSERT_GT(tight.SpareTextures(), 0u);
+    Renderer::onLayerClosed.Raise();
+    tight.DrawFrame();
+    EXPECT_EQ(tight.SpareTextures(), 0u);
+}
+
+TEST_F(Drawing, ALargePictureThatATextureStillHoldsIsNotReadAgain) {
+    const SpriteData& meadow = Sprite::Named("scenery/meadow/camp").Data();
+    _atlas.Hold({{meadow.imageNumber, 0, 6}});
+    const int page = _atlas.Find(Sprite::Named(meadow.name), 1, 1).page;
+    EXPECT_TRUE(_atlas.Pages()[page].held);
+    EXPECT_TRUE(_atlas.TakeUploads().empty());
+
+    // Through the renderer: a texture that another picture of the same size has filled since
+    // holds that one, and a page never shares a texture with another.
+    const SoftwareScreen screen;
+    const auto show = [](const SpriteData& picture) {
+        constexpr int unitsToAPixel = 1080 / 36;
+        return &OnCanvas(fmt::format(R"({{"size": [{}, {}], "Image": {{"sprite": "{}"}}}})",
+                                     picture.width * unitsToAPixel, picture.height * unitsToAPixel,
+                                     picture.name));
+    };
+    const auto shot = [&](Renderer& renderer) {
+        renderer.DrawFrame();
+        const auto* pixels = static_cast<const Uint32*>(screen.surface->pixels);
+        return std::vector<Uint32>(pixels, pixels + screen.surface->w * screen.surface->h);
+    };
+    const SpriteData& volcano = Sprite::Named("scenery/volcano/camp").Data();
+    ASSERT_EQ(std::pair(volcano.width, volcano.height), std::pair(meadow.width, meadow.height));
+    Renderer renderer(screen.target.get());
+    Node* first = show(meadow);
+    const std::vector<Uint32> meadowShot = shot(renderer);
+
+    first->DestroyNow();
+    World::onSceneUnloaded.Raise();
+    Node* second = show(volcano);
+    ASSERT_NE(shot(renderer), meadowShot);
+    first = show(meadow);
+    EXPECT_EQ(shot(renderer), meadowShot);
+    SDL_Texture* const meadowTexture = renderer.TextureOf(1);
+    EXPECT_NE(meadowTexture, renderer.TextureOf(0));
+
+    first->DestroyNow();
+    second->DestroyNow();
+    World::onSceneUnloaded.Raise();
+    show(meadow);
+    EXPECT_EQ(shot(renderer), meadowShot);
+    EXPECT_EQ(renderer.TextureOf(0), meadowTexture);
 }
 
 TEST_F(Drawing, ALargePictureGoesWithTheScreenThatShowedIt) {
