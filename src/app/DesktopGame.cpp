@@ -50,7 +50,6 @@ void DesktopGame::SoundOpening::Wait() {
 
 DesktopGame::DesktopGame(const std::string& scene)
     : _window(Window::Kind::Desktop, "Vexmarch", kWidth, kHeight), _renderer(_window.Target()) {
-    _window.SetIcon(IconPath());
     FitScreen();
     Application::AllowBrowser();
     // The title's music starts as its scene is made.
@@ -74,8 +73,11 @@ void DesktopGame::Run() {
         Engine::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
         Log::Guarded([this] { _renderer.DrawFrame(); });
         _window.Present();
-        if (Time::Frame() == 1)
+        if (Time::Frame() == 1) {
             Log::Info("the first frame is on the screen");
+            // Not before, as the first frame does not need it.
+            _window.SetIcon(IconPath());
+        }
 
         // Where the display paces the frames this never sleeps; lost time is not made up for.
         const std::chrono::nanoseconds frame = FrameTime(_window.RefreshRate());

@@ -217,6 +217,18 @@ class WindowTest(ProgramTest):
         (self.profile / "settings.json").write_text("{")
         self.assert_refuses("settings.json")
 
+    def test_shows_its_icon_once_it_draws(self):
+        game = self.open_window()
+        self.wait_until(lambda: "Icon (256 x 256)" in self.window_icon())
+        self.close(game)
+
+    def window_icon(self):
+        def run(*command):
+            return subprocess.run(command, env=self.environment, capture_output=True, text=True)
+
+        window = run("xdotool", "search", "--name", "Vexmarch").stdout.split()
+        return run("xprop", "-id", window[0], "-len", "12", "_NET_WM_ICON").stdout if window else ""
+
     def test_takes_a_drag_holds_its_profile_and_closes(self):
         game = self.open_window()
         self.wait_until(lambda: self.middle_pixel() != (0, 0, 0))

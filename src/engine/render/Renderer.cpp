@@ -139,7 +139,7 @@ void Renderer::DrawFrame() {
         Spare(_atlas.ReleaseUndrawn());
     Upload();
     DestroySpares();
-    if (std::exchange(_firstFrame, false))
+    if (_framesDrawn < 2 && ++_framesDrawn == 2)
         WarmHeap();
     if (_framesToTrim > 0 && --_framesToTrim == 0)
         TrimHeap();

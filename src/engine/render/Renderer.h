@@ -82,8 +82,9 @@ private:
     bool _premultiplied = true;
     /// Whether the next frame lets go of the large pictures that it does not show.
     bool _sweep = false;
-    /// The heap is warmed once the first frame is drawn, so that it does not hold that frame up.
-    bool _firstFrame = true;
+    /// The heap is warmed in the second frame, once the first is on the screen: the warming
+    /// takes a core that the first frame's rasterising would otherwise have.
+    int _framesDrawn = 0;
     int _framesToTrim = 0;
     Subscription _sceneChange;
     Subscription _layerClosed;

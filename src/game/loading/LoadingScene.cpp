@@ -25,6 +25,7 @@ constexpr int kFirstHomeLevel = 2;
 constexpr const char* kBattleTemplates[] = {"unit-groups", "projectiles", "effects", "heroes",
                                             "skills"};
 constexpr std::size_t kTemplatesAFrame = 3;
+constexpr int kFramesBeforeReading = 2;
 
 } // namespace
 
@@ -56,6 +57,10 @@ void LoadingScene::OnStarted() {
 }
 
 Routine LoadingScene::ReadAhead() {
+    // None of this shows in the title's first frame, which would wait for it on this thread and for
+    // the cores that the reading takes. The title is made before the game's first frame, so it
+    // waits for the next.
+    co_await Frames(kFramesBeforeReading);
     std::vector<std::string> rigs;
     for (const char* folder : {"troops", "heroes", "fx", "bosses", "props", "tower"})
         for (const std::string& name : Assets::List(fmt::format("rigs/{}", folder)))
@@ -95,7 +100,6 @@ Routine LoadingScene::ReadAhead() {
     for (const char* folder : kBattleTemplates)
         for (const std::string& name : Assets::List(fmt::format("templates/{}", folder)))
             templates.push_back(fmt::format("{}/{}", folder, name));
-    co_await NextFrame();
     World::PrepareScene(FirstScene());
     for (auto next = templates.begin();;) {
         co_await NextFrame();

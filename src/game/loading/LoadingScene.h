@@ -10,9 +10,10 @@
 namespace vex {
 
 /// Loads the configuration and the save as it is created, so it comes before every manager of its
-/// scene. Two seconds later it opens the first scene. Meanwhile it reads the rigs and sounds of the
-/// camp and the battles on a thread of their own, and makes up one read rig a frame with a few of
-/// the battle's templates, so that no scene change later waits for them.
+/// scene. Two seconds later it opens the first scene. Meanwhile, once its first frame is drawn, it
+/// reads the rigs and sounds of the camp and the battles on a thread of their own, and makes up one
+/// read rig a frame with a few of the battle's templates, so that no scene change later waits for
+/// them.
 class LoadingScene : public Component {
 public:
     /// The name of the scene that the player's progress leads to.

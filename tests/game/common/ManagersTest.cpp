@@ -199,6 +199,17 @@ TEST_F(LoadingTest, TheFirstSceneFollowsProgress) {
     }
 }
 
+TEST_F(LoadingTest, TheTitleMakesTheFirstSceneAheadOnlyOnceItsOwnFirstFrameIsDrawn) {
+    // As the game starts: the title is made before the first frame.
+    World::LoadScene("Loading");
+    World::EndFrame();
+    RunFrames(1);
+    EXPECT_EQ(World::PreparedScene(), nullptr);
+    RunFrames(1);
+    ASSERT_NE(World::PreparedScene(), nullptr);
+    EXPECT_EQ(World::PreparedScene()->name, LoadingScene::FirstScene());
+}
+
 TEST_F(LoadingTest, ATransitionBlocksInputAndLoadsTheSceneThatWasAskedForFirst) {
     const Node& overlay = Template::Load("common/transition").Instantiate();
     GameController::LoadSceneHome();
