@@ -56,6 +56,7 @@ void Driver::RunFrames(std::int64_t count) {
             Time::Advance(Engine::kFrameSeconds);
             Time::Resume();
         } else {
+            onStep.Raise();
             Engine::Step();
             onFrame.Raise();
         }

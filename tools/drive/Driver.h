@@ -47,7 +47,8 @@ public:
     /// The same when the script has more lines; else the process just ends.
     void Kill() { _next = script.HasMore() ? Next::Restart : Next::Exit; }
 
-    /// Raised after each frame of a running game.
+    /// Raised before each frame of a running game, and after it.
+    Event<> onStep;
     Event<> onFrame;
     Script script;
     ErrorWatch errors;

@@ -10,11 +10,12 @@
 namespace vex {
 namespace {
 
-/// Remembers the longest time between two laps, in milliseconds on one of the system's clocks.
+/// Remembers the longest lap, in milliseconds on one of the system's clocks.
 class Stopwatch {
 public:
     explicit Stopwatch(clockid_t clock) : _clock(clock), _lapStart(Now()) {}
 
+    void Start() { _lapStart = Now(); }
     void Lap() {
         const double now = Now();
         _longest = std::max(_longest, now - std::exchange(_lapStart, now));
@@ -47,6 +48,12 @@ void Timed(Call& call) {
     Stage& stage = Stage::Get();
     Stopwatch passed(CLOCK_MONOTONIC);
     Stopwatch worked(CLOCK_THREAD_CPUTIME_ID);
+    // A frame is timed from its step to its drawing's end: the driver's own tests between two
+    // frames, such as an `until` looking for a control, are none of the game's work.
+    const Subscription stepping = call.driver.onStep.Subscribe([&] {
+        passed.Start();
+        worked.Start();
+    });
     const Subscription drawing = call.driver.onFrame.Subscribe([&] {
         DrawToTheEnd(stage);
         passed.Lap();
