@@ -9,6 +9,8 @@ namespace {
 
 /// The pixels over which a cut-out fades in, so that its edge shows no steps.
 constexpr float kSoftEdge = 1.5f;
+/// Corners of two wedges closer than this, in pixels, are one.
+constexpr float kSameCorner = 1.f / 64;
 
 MeshVertex Between(const MeshVertex& a, const MeshVertex& b, float amount) {
     MeshVertex mixed{glm::mix(a.position, b.position, amount), {}, glm::mix(a.uv, b.uv, amount)};
@@ -47,11 +49,17 @@ void Clip::Emit(Mesh& mesh, int page, std::span<const MeshVertex> polygon, bool 
         return;
     }
     // The outside is one wedge beyond each side; neighbours share their edges, so none cracks.
-    for (std::size_t i = 0; i < _corners.size(); ++i)
-        EmitWedge(mesh, page, _corners[i], _corners[(i + 1) % _corners.size()]);
+    _firstWedge.clear();
+    _lastWedge.clear();
+    for (std::size_t i = 0; i < _corners.size(); ++i) {
+        EmitWedge(mesh, page, _corners[i], _corners[(i + 1) % _corners.size()],
+                  i + 1 == _corners.size());
+        if (i == 0)
+            _firstWedge = _lastWedge;
+    }
 }
 
-void Clip::EmitWedge(Mesh& mesh, int page, Vec2 from, Vec2 to) const {
+void Clip::EmitWedge(Mesh& mesh, int page, Vec2 from, Vec2 to, bool last) const {
     const Vec2 outerFrom = from + Normalized(from - _center) * kSoftEdge;
     const Vec2 outerTo = to + Normalized(to - _center) * kSoftEdge;
     _piece = _whole;
@@ -59,10 +67,21 @@ void Clip::EmitWedge(Mesh& mesh, int page, Vec2 from, Vec2 to) const {
     Cut(_piece, to, _center);
     _rim = _piece;
     Cut(_piece, outerTo, outerFrom);
-    mesh.Add(page, _piece);
-
     Cut(_rim, outerFrom, outerTo);
     Cut(_rim, to, from);
+    // Each wedge cuts the line that it shares with the last at points of its own, a hair apart
+    // from the last's: far from the hole, the scene behind would show between them as a line.
+    _joined.clear();
+    for (Polygon* polygon : {&_piece, &_rim})
+        for (MeshVertex& vertex : *polygon) {
+            JoinCorner(vertex.position, _lastWedge);
+            if (last)
+                JoinCorner(vertex.position, _firstWedge);
+            _joined.push_back(vertex.position);
+        }
+    _lastWedge.swap(_joined);
+    mesh.Add(page, _piece);
+
     const Vec2 outwards{to.y - from.y, from.x - to.x};
     const float width =
         std::min(glm::dot(outerFrom - from, outwards), glm::dot(outerTo - from, outwards));
@@ -75,6 +94,14 @@ void Clip::EmitWedge(Mesh& mesh, int page, Vec2 from, Vec2 to) const {
             channel = static_cast<std::uint8_t>(channel * cover + 0.5f);
     }
     mesh.Add(page, _rim);
+}
+
+void Clip::JoinCorner(Vec2& corner, std::span<const Vec2> others) {
+    for (const Vec2& other : others)
+        if (glm::distance(corner, other) < kSameCorner) {
+            corner = other;
+            return;
+        }
 }
 
 void Clip::KeepInside(Polygon& polygon) const {

@@ -22,7 +22,9 @@ public:
 private:
     using Polygon = std::vector<MeshVertex>;
 
-    void EmitWedge(Mesh& mesh, int page, Vec2 from, Vec2 to) const;
+    void EmitWedge(Mesh& mesh, int page, Vec2 from, Vec2 to, bool last) const;
+    /// Moves `corner` onto the first of `others` that lies within a hair of it.
+    static void JoinCorner(Vec2& corner, std::span<const Vec2> others);
     void KeepInside(Polygon& polygon) const;
     /// Keeps what lies to the left of the line from `from` to `to`.
     void Cut(Polygon& polygon, Vec2 from, Vec2 to) const;
@@ -37,6 +39,10 @@ private:
     mutable Polygon _piece;
     mutable Polygon _rim;
     mutable Polygon _kept;
+    /// The corners of the first wedge and of the last one made, which the next one joins.
+    mutable std::vector<Vec2> _firstWedge;
+    mutable std::vector<Vec2> _lastWedge;
+    mutable std::vector<Vec2> _joined;
 };
 
 } // namespace vex

@@ -15,9 +15,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace vex {
@@ -563,6 +565,54 @@ TEST_F(Drawing, AMissingOrMalformedTextureIsNamed) {
     for (const int width : {coin.width - 1, coin.width + 1})
         EXPECT_THAT([&] { Pixels::Load(coin.texture, width, coin.height, 0); },
                     names(coin.texture));
+}
+
+TEST_F(Drawing, TheOutsideOfACutOutHasNoCracks) {
+    // The scene's cover opens as a hole that grows from a point; its pieces meet along rays that
+    // run to the screen's corners, where a gap of a hair shows the scene behind as a line.
+    for (const int size : {6, 40, 300}) {
+        Node& node = OnCanvas(fmt::format(
+            R"({{"size": {}, "at": [310, 130], "Mask": {{"shape": "Ellipse"}},
+                "children": [{{"size": 4000, "Image": {{"cutout": true}}}}]}})",
+            size));
+        const Mesh& mesh = Build();
+        std::vector<Vec2> corners;
+        for (const Mesh::Batch& batch : mesh.Batches())
+            for (int i = 0; i < batch.indexCount; ++i)
+                corners.push_back(
+                    mesh.Vertices()[batch.firstVertex + mesh.Indices()[batch.firstIndex + i]]
+                        .position);
+        Rect box{corners[0], corners[0]};
+        for (const Vec2& corner : corners)
+            box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+        const Vec2 centre = (box.min + box.max) / 2.f;
+        // Each side of a triangle away from the hole's rim and the cover's own edge is the side
+        // of another, end for end.
+        std::map<std::pair<std::pair<float, float>, std::pair<float, float>>, int> sides;
+        for (std::size_t i = 0; i < corners.size(); i += 3)
+            for (std::size_t k = 0; k < 3; ++k) {
+                const Vec2 a = corners[i + k];
+                const Vec2 b = corners[i + (k + 1) % 3];
+                ++sides[std::minmax(std::pair(a.x, a.y), std::pair(b.x, b.y))];
+            }
+        const auto onEdge = [&](float a, float b, float edge) {
+            return std::abs(a - edge) < 0.01f && std::abs(b - edge) < 0.01f;
+        };
+        std::vector<std::string> lone;
+        for (const auto& [side, count] : sides) {
+            const auto& [a, b] = side;
+            const bool outline =
+                onEdge(a.first, b.first, box.min.x) || onEdge(a.first, b.first, box.max.x) ||
+                onEdge(a.second, b.second, box.min.y) || onEdge(a.second, b.second, box.max.y);
+            const float reach = std::max(glm::distance(Vec2(a.first, a.second), centre),
+                                         glm::distance(Vec2(b.first, b.second), centre));
+            if (count == 1 && !outline && reach > size)
+                lone.push_back(
+                    fmt::format("({}, {}) to ({}, {})", a.first, a.second, b.first, b.second));
+        }
+        EXPECT_THAT(lone, testing::IsEmpty()) << size;
+        node.DestroyNow();
+    }
 }
 
 } // namespace
