@@ -190,6 +190,14 @@ std::vector<Atlas::Upload> Atlas::TakeUploads() {
     return std::exchange(_uploads, {});
 }
 
+void Atlas::Empty() {
+    std::unique_ptr<PixelJobs> jobs = std::move(_jobs);
+    // The jobs still under way were for pages that go.
+    jobs->Finish();
+    *this = Atlas();
+    _jobs = std::move(jobs);
+}
+
 std::vector<int> Atlas::ReleaseUndrawn() {
     std::vector<int> released;
     for (int page = 0; page < std::ssize(_pages); ++page)

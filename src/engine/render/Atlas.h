@@ -80,6 +80,9 @@ public:
     /// The copies of large pictures that textures from before still hold. A page for one of them
     /// is `held`: the picture is not read again, and the renderer gives the page that texture.
     void Hold(std::vector<Owner> copies) { _held = std::move(copies); }
+    /// Lets go of every page and of all that was on them, as a new atlas would, but keeps the
+    /// threads that read the pixels.
+    void Empty();
 
 private:
     /// Full, half, quarter and eighth size.
@@ -119,7 +122,7 @@ private:
     std::vector<Upload> _uploads;
     /// By upload: the sprite whose pixels are being read for it.
     std::unordered_map<std::size_t, const SpriteData*> _readings;
-    /// Never null; apart so that the atlas can be emptied by assigning a new one.
+    /// Never null; apart so that an emptied atlas keeps it.
     std::unique_ptr<PixelJobs> _jobs = std::make_unique<PixelJobs>();
     std::vector<Picture> _pictures;
     std::unordered_map<int, AtlasRegion> _greyed;

@@ -5,7 +5,7 @@
 namespace vex {
 namespace {
 
-/// Each of the first jobs of a frame starts a worker, so that none waits for the frame's end.
+/// Each of the first jobs starts a worker, which stays for the frames after.
 constexpr std::size_t kMostWorkers = 4;
 
 void Perform(PixelJobs::Job& job) {
@@ -24,6 +24,12 @@ void Perform(PixelJobs::Job& job) {
 
 PixelJobs::~PixelJobs() {
     Finish();
+    {
+        const std::scoped_lock lock(_mutex);
+        _ending = true;
+    }
+    _added.notify_all();
+    _workers.clear();
 }
 
 void PixelJobs::Add(Job job) {
@@ -36,25 +42,24 @@ void PixelJobs::Add(Job job) {
 
 PixelJobs::Job* PixelJobs::Next() {
     std::unique_lock lock(_mutex);
-    _added.wait(lock, [this] { return _next < _jobs.size() || _finishing; });
+    _added.wait(lock, [this] { return _next < _jobs.size() || _ending; });
     return _next < _jobs.size() ? &_jobs[_next++] : nullptr;
 }
 
 void PixelJobs::Work() {
-    while (Job* job = Next())
+    while (Job* job = Next()) {
         Perform(*job);
+        const std::scoped_lock lock(_mutex);
+        if (++_finished == _jobs.size())
+            _done.notify_one();
+    }
 }
 
 std::deque<PixelJobs::Job> PixelJobs::Finish() {
-    {
-        const std::scoped_lock lock(_mutex);
-        _finishing = true;
-    }
-    _added.notify_all();
-    _workers.clear();
-    const std::scoped_lock lock(_mutex);
-    _finishing = false;
+    std::unique_lock lock(_mutex);
+    _done.wait(lock, [this] { return _finished == _jobs.size(); });
     _next = 0;
+    _finished = 0;
     return std::exchange(_jobs, {});
 }
 

@@ -11,7 +11,9 @@
 namespace vex {
 
 /// Makes pixels on other threads from the moment a frame asks for them, so that the frame goes on
-/// building its draw list meanwhile: a sprite's are read, a letter's outline is drawn.
+/// building its draw list meanwhile: a sprite's are read, a letter's outline is drawn. The threads
+/// are started by the first jobs and then sleep between frames, so that a frame waits only for its
+/// jobs, never for a thread to start or to end: on a busy machine each of those waits for a core.
 class PixelJobs {
 public:
     struct Job {
@@ -38,18 +40,23 @@ public:
     /// Waits for every job, and hands them over in the order that they were added. The frame's own
     /// thread does none of them: a large picture found last would hold it for a whole frame.
     std::deque<Job> Finish();
+    /// The threads started so far.
+    std::size_t Workers() const { return _workers.size(); }
 
 private:
-    /// Takes the next job; waits for one, or for the frame's end, which gives null.
+    /// Takes the next job; waits for one, or for the end, which gives null.
     Job* Next();
     void Work();
 
     std::mutex _mutex;
     std::condition_variable _added;
+    std::condition_variable _done;
     /// Each keeps its place as more are added.
     std::deque<Job> _jobs;
     std::size_t _next = 0;
-    bool _finishing = false;
+    std::size_t _finished = 0;
+    bool _ending = false;
+    /// Last, so that they stop before the rest goes.
     std::vector<std::jthread> _workers;
 };
 

@@ -92,7 +92,7 @@ void Renderer::SpareAll() {
             _holding[texture] = *copy;
     }
     _textures.clear();
-    _atlas = {};
+    _atlas.Empty();
     ShowHeld();
 }
 
