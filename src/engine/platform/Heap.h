@@ -5,8 +5,8 @@ namespace vex {
 /// Makes one heap for every thread, which keeps what is freed in it for what comes next. It holds
 /// for the threads that first ask for memory after it: a thread started before (the one that loads
 /// the rasteriser's library) keeps a heap of its own, which later threads take over when it ends.
-/// Made first of all in `main`, it took nothing off the peak and cost the title's longest frame 2 to
-/// 3 ms more work (docs/performance.md).
+/// Made first of all in `main`, it took nothing off the peak and cost the title's longest frame 2
+/// to 3 ms more work (docs/performance.md).
 void ShareOneHeap();
 /// Has the system supply, in the background, the memory that pictures will pass through. The first
 /// touch of a page is most of what loading a picture costs, and it would fall into the frame that
