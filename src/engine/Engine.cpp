@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Store.h"
 #include "engine/ui/Input.h"
 
 namespace vex {
@@ -16,6 +17,7 @@ namespace vex {
 void Engine::Step(float seconds) {
     Time::Advance(seconds);
     WebRequest::Update();
+    Store::Poll();
     World::StartPending();
     Input::Dispatch();
 

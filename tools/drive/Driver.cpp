@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/storage/Store.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -31,6 +32,9 @@ int Driver::Run() {
     while (_next == Next::Line && script.Advance())
         if (!RunLine() && IsScripted())
             return 1;
+    // What was handed over to the disk before a kill is there for the next process.
+    if (_next == Next::Restart || _next == Next::Exit)
+        Store::WaitForWrites();
     if (_next == Next::Restart)
         HandOver();
     if (_next == Next::Exit)

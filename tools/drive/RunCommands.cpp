@@ -28,8 +28,12 @@ void RequireNotStarted(const Call& call) {
 void Preset(Call& call) {
     RequireNotStarted(call);
     SavedValue::Set(call.arguments[0], ValueOf(call.arguments[1]));
-    if (!Store::Flush())
-        Fail("cannot write the save");
+    std::string failure;
+    const Subscription told = Store::onFlushed.Subscribe([&](auto& reason) { failure = reason; });
+    Store::Flush();
+    Store::WaitForWrites();
+    if (!failure.empty())
+        Fail("cannot write the save: {}", failure);
 }
 
 /// Writes over the save the way a failing disk might, and opens it again.

@@ -11,14 +11,6 @@ namespace {
 std::string failWrites;
 VEX_FLAG("save.failWrites", failWrites);
 
-int InjectedFault() {
-    if (failWrites.empty())
-        return SQLITE_OK;
-    if (failWrites == "full")
-        return SQLITE_FULL;
-    return failWrites == "read-only" ? SQLITE_READONLY : SQLITE_IOERR_WRITE;
-}
-
 /// A text in UTF-8, whatever the file's own encoding; the bytes of anything else.
 std::string TextAt(sqlite3_stmt* row, int column) {
     const void* bytes = sqlite3_column_type(row, column) == SQLITE_TEXT
@@ -80,6 +72,14 @@ SaveFile::SaveFile(const std::string& path) : _database(nullptr, sqlite3_close) 
                 "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value)");
 }
 
+int SaveFile::InjectedFault() {
+    if (failWrites.empty())
+        return SQLITE_OK;
+    if (failWrites == "full")
+        return SQLITE_FULL;
+    return failWrites == "read-only" ? SQLITE_READONLY : SQLITE_IOERR_WRITE;
+}
+
 SaveFile::Values SaveFile::ReadAll() {
     Values values;
     const Statement rows = Prepare("SELECT key, value FROM store");
@@ -95,10 +95,10 @@ SaveFile::Values SaveFile::ReadAll() {
     return values;
 }
 
-void SaveFile::Write(const Values& values, const Keys& changed) {
+void SaveFile::Write(const Values& values, const Keys& changed, int injectedFault) {
     Execute("BEGIN IMMEDIATE");
     try {
-        WriteKeys(values, changed);
+        WriteKeys(values, changed, injectedFault);
         Execute("COMMIT");
     } catch (...) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -106,8 +106,8 @@ void SaveFile::Write(const Values& values, const Keys& changed) {
     }
 }
 
-void SaveFile::WriteKeys(const Values& values, const Keys& changed) {
-    Check(InjectedFault());
+void SaveFile::WriteKeys(const Values& values, const Keys& changed, int injectedFault) {
+    Check(injectedFault);
     const Statement put = Prepare("INSERT OR REPLACE INTO store(key, value) VALUES(?, ?)");
     const Statement erase = Prepare("DELETE FROM store WHERE key = ?");
     for (const std::string& key : changed) {

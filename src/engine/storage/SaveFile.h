@@ -34,14 +34,19 @@ public:
     /// Opens or creates the file, and checks its integrity.
     explicit SaveFile(const std::string& path);
 
+    /// The result code that the flag `save.failWrites` gives each write, 0 for none. Flags belong
+    /// to the game's thread.
+    static int InjectedFault();
+
     Values ReadAll();
-    /// Writes the `changed` keys in one transaction, deleting those that `values` lacks.
-    void Write(const Values& values, const Keys& changed);
+    /// Writes the `changed` keys in one transaction, deleting those that `values` lacks. A nonzero
+    /// `injectedFault` fails it as that result code would.
+    void Write(const Values& values, const Keys& changed, int injectedFault = 0);
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-    void WriteKeys(const Values& values, const Keys& changed);
+    void WriteKeys(const Values& values, const Keys& changed, int injectedFault);
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     int Check(int result);

@@ -1,7 +1,7 @@
 #include "engine/storage/Store.h"
 
 #include "engine/core/Log.h"
-#include "engine/storage/SaveFile.h"
+#include "engine/storage/SaveWriter.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,19 +12,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<SaveFile> file;
+std::optional<SaveWriter> writer;
 SaveFile::Values values;
 SaveFile::Keys changed;
 std::function<void()> flushWatcher;
 std::string setAsidePath;
 
 void Load(const std::string& path) {
-    try {
-        values = file.emplace(path).ReadAll();
-    } catch (...) {
-        file.reset();
-        throw;
+    SaveFile file(path);
+    values = file.ReadAll();
+    writer.emplace(std::move(file));
+}
+
+void Tell(const SaveWriter::Outcome& outcome) {
+    if (!outcome.reason.empty()) {
+        Log::Error("the game could not be saved: {}", outcome.error);
+        // A key that the game changed since goes with its newer value.
+        changed.insert(outcome.keys.begin(), outcome.keys.end());
     }
+    onFlushed.Raise(outcome.reason);
 }
 
 /// Renames the file and its journal to the first free name, which it returns.
@@ -65,32 +71,42 @@ const std::string& SetAsidePath() {
 }
 
 void Close() {
-    file.reset();
+    WaitForWrites();
+    writer.reset();
     setAsidePath.clear();
     values.clear();
     changed.clear();
     flushWatcher = nullptr;
 }
 
-bool Flush() {
+void Flush() {
+    Poll();
     if (changed.empty())
-        return true;
+        return;
     if (flushWatcher)
         flushWatcher();
-    if (!file) {
+    if (!writer) {
         changed.clear();
-        return true;
+        return;
     }
-    try {
-        file->Write(values, changed);
-    } catch (const SaveFile::Fault& fault) {
-        Log::Error("the game could not be saved: {}", fault.what());
-        onFlushed.Raise(fault.reason);
-        return false;
-    }
-    changed.clear();
-    onFlushed.Raise("");
-    return true;
+    SaveWriter::Batch batch;
+    for (const std::string& key : changed)
+        if (const auto found = values.find(key); found != values.end())
+            batch.values.insert(*found);
+    batch.keys = std::exchange(changed, {});
+    writer->HandOver(std::move(batch));
+}
+
+void Poll() {
+    if (writer)
+        for (const SaveWriter::Outcome& outcome : writer->TakeOutcomes())
+            Tell(outcome);
+}
+
+void WaitForWrites() {
+    if (writer)
+        writer->WaitUntilIdle();
+    Poll();
 }
 
 void WatchFlushes(std::function<void()> watcher) {

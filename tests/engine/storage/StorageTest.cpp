@@ -1,3 +1,4 @@
+#include "engine/core/Flags.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
@@ -17,6 +18,7 @@
 #include <csignal>
 #include <filesystem>
 #include <future>
+#include <thread>
 
 namespace vex {
 namespace {
@@ -28,6 +30,27 @@ class StorageTest : public EngineTest {
 protected:
     void Open() { Profile::Open(_folder.Path()); }
 
+    /// What the file itself holds, read beside the store's own connection.
+    std::optional<std::int64_t> OnDisk(const char* key) {
+        sqlite3* database = nullptr;
+        sqlite3_open(_folder.PathOf("save.sqlite").c_str(), &database);
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(database, "SELECT value FROM store WHERE key = ?", -1, &row, nullptr);
+        sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
+        std::optional<std::int64_t> value;
+        if (sqlite3_step(row) == SQLITE_ROW)
+            value = sqlite3_column_int64(row, 0);
+        sqlite3_finalize(row);
+        sqlite3_close(database);
+        return value;
+    }
+
+    const std::thread::id _thread = std::this_thread::get_id();
+    /// Each reason that `onFlushed` gave, with whether it came on the test's own thread.
+    std::vector<std::pair<std::string, bool>> _told;
+    const Subscription _watch = Store::onFlushed.Subscribe([this](auto& reason) {
+        _told.emplace_back(reason, std::this_thread::get_id() == _thread);
+    });
     TempFolder _folder;
 };
 
@@ -86,33 +109,78 @@ TEST_F(StorageTest, ReadsASaveThatAnotherProgramWroteInUtf16) {
     EXPECT_EQ(Store::GetInt("gold"), 7);
     EXPECT_EQ(Store::SetAsidePath(), "");
     Store::SetString("name", "Ada");
-    EXPECT_TRUE(Store::Flush());
+    Store::Flush();
     Open();
     EXPECT_EQ(Store::GetString("name"), "Ada");
 }
 
 TEST_F(StorageTest, AFlushOnAFullDiskIsMadeUpForByTheNext) {
     Open();
-    std::vector<std::string> told;
-    const Subscription watch =
-        Store::onFlushed.Subscribe([&](auto& reason) { told.push_back(reason); });
     Store::SetString("bulk", std::string(500'000, 'x'));
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full{100'000, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
-    const bool saved = Store::Flush();
+    Store::Flush();
+    Store::WaitForWrites();
     setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_FALSE(saved);
     ExpectErrors({"could not be saved"});
 
-    EXPECT_TRUE(Store::Flush());
-    EXPECT_TRUE(Store::Flush()) << "with nothing to write";
-    EXPECT_THAT(told, testing::ElementsAre(
-                          testing::AnyOf("the disk is full", "the disk could not be written"), ""));
+    Store::Flush();
+    Store::WaitForWrites();
+    Store::Flush();
+    Store::WaitForWrites();
+    using testing::Pair;
+    EXPECT_THAT(_told,
+                testing::ElementsAre(
+                    Pair(testing::AnyOf("the disk is full", "the disk could not be written"), true),
+                    Pair("", true)))
+        << "and nothing told of a flush with nothing to write";
     Open();
     EXPECT_EQ(Store::GetString("bulk").size(), 500'000u);
+}
+
+TEST_F(StorageTest, AFlushLeavesASlowDiskToTheWriterAndKeepsTheOrder) {
+    Open();
+    Flags::Set("save.slowWrites", 0.5);
+    Store::SetInt("gold", 7);
+    Store::Flush();
+    EXPECT_EQ(OnDisk("gold"), std::nullopt) << "the flush waited for the disk";
+    RunFrames(2);
+    EXPECT_TRUE(_told.empty()) << "a frame waited for the disk";
+
+    // These two wait behind the first, and the later value wins.
+    Store::SetInt("gold", 8);
+    Store::Flush();
+    Store::SetInt("gold", 9);
+    Store::Flush();
+    Store::Close();
+    EXPECT_EQ(OnDisk("gold"), 9);
+    EXPECT_THAT(_told, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                      testing::Each(testing::Pair("", true))));
+}
+
+TEST_F(StorageTest, AFailedWriteIsToldOnTheGameThreadAndGoesWithTheNextFlush) {
+    Open();
+    Flags::Set("save.failWrites", "full");
+    Flags::Set("save.slowWrites", 0.2);
+    Store::SetInt("gold", 1);
+    Store::SetInt("gems", 5);
+    Store::Flush();
+    Store::SetInt("gold", 2);
+    Store::WaitForWrites();
+    ExpectErrors({"could not be saved"});
+    EXPECT_THAT(_told, testing::ElementsAre(testing::Pair("the disk is full", true)));
+    EXPECT_EQ(OnDisk("gems"), std::nullopt);
+
+    Flags::Set("save.failWrites", "");
+    Store::Flush();
+    Store::WaitForWrites();
+    EXPECT_THAT(_told, testing::ElementsAre(testing::Pair("the disk is full", true),
+                                            testing::Pair("", true)));
+    EXPECT_EQ(OnDisk("gems"), 5);
+    EXPECT_EQ(OnDisk("gold"), 2) << "the game's newer value";
 }
 
 TEST_F(StorageTest, AKillLeavesTheSaveWhollyOldOrWhollyNew) {

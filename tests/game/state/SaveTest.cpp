@@ -210,6 +210,7 @@ TEST_F(SaveTest, TheFileHoldsEverySavedKeyInItsOwnForm) {
     Store::Open(folder.PathOf("save.sqlite"));
     Restart();
     M::SaveGame();
+    Store::WaitForWrites();
     EXPECT_EQ(RowsOf(folder.PathOf("save.sqlite")), expected);
     Store::Close();
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/storage/SaveFile.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vex {
+
+/// Writes the save on a thread of its own, in the order handed over, so that the game never waits
+/// for the disk. The file is the writer's alone until it is destroyed, which first finishes every
+/// write handed over.
+class SaveWriter {
+public:
+    /// The changed keys: `values` holds those that still have one, and the rest are deleted.
+    struct Batch {
+        SaveFile::Values values;
+        SaveFile::Keys keys;
+        int injectedFault = 0;
+        double delaySeconds = 0;
+    };
+
+    /// How a write went: `reason` is empty when it succeeded.
+    struct Outcome {
+        SaveFile::Keys keys;
+        std::string error;
+        std::string reason;
+    };
+
+    explicit SaveWriter(SaveFile file);
+    ~SaveWriter();
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+
+    /// Returns at once. A batch still waiting behind a slow write takes this one in, the later
+    /// value of a key winning, when the developer flags ask the same of both.
+    void HandOver(Batch batch);
+    /// The writes finished since the last call, in their order.
+    std::vector<Outcome> TakeOutcomes();
+    void WaitUntilIdle();
+
+private:
+    void Run();
+
+    SaveFile _file;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Batch> _waiting;
+    std::vector<Outcome> _outcomes;
+    bool _writing = false;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+} // namespace vex
