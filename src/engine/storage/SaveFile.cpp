@@ -67,9 +67,12 @@ SaveFile::SaveFile(const std::string& path) : _database(nullptr, sqlite3_close) 
     verdict.reset();
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
+    // Making the table syncs the disk, so a new file waits for the first write, which the store
+    // leaves to its writer.
+    _hasTable = HasTable();
     if (!sqlite3_db_readonly(database, "main"))
-        Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value)");
+        Execute(_hasTable ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL"
+                          : "PRAGMA synchronous=FULL");
 }
 
 int SaveFile::InjectedFault() {
@@ -82,6 +85,8 @@ int SaveFile::InjectedFault() {
 
 SaveFile::Values SaveFile::ReadAll() {
     Values values;
+    if (!_hasTable)
+        return values;
     const Statement rows = Prepare("SELECT key, value FROM store");
     for (sqlite3_stmt* row = rows.get(); Check(sqlite3_step(row)) == SQLITE_ROW;) {
         const int type = sqlite3_column_type(row, 1);
@@ -96,6 +101,11 @@ SaveFile::Values SaveFile::ReadAll() {
 }
 
 void SaveFile::Write(const Values& values, const Keys& changed, int injectedFault) {
+    if (!_hasTable) {
+        Execute("PRAGMA journal_mode=WAL;"
+                "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value)");
+        _hasTable = true;
+    }
     Execute("BEGIN IMMEDIATE");
     try {
         WriteKeys(values, changed, injectedFault);
@@ -119,6 +129,12 @@ void SaveFile::WriteKeys(const Values& values, const Keys& changed, int injected
         Check(sqlite3_step(statement));
         sqlite3_reset(statement);
     }
+}
+
+bool SaveFile::HasTable() {
+    const Statement table =
+        Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'store'");
+    return Check(sqlite3_step(table.get())) == SQLITE_ROW;
 }
 
 SaveFile::Statement SaveFile::Prepare(const char* sql) {

@@ -31,7 +31,7 @@ public:
         explicit Damaged(const std::string& message) : Fault(message, "the save file is damaged") {}
     };
 
-    /// Opens or creates the file, and checks its integrity.
+    /// Opens the file and checks its integrity. A new one is made by its first write.
     explicit SaveFile(const std::string& path);
 
     /// The result code that the flag `save.failWrites` gives each write, 0 for none. Flags belong
@@ -50,8 +50,10 @@ private:
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     int Check(int result);
+    bool HasTable();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+    bool _hasTable = false;
 };
 
 } // namespace vex

@@ -58,8 +58,10 @@ void SaveWriter::Run() {
     std::unique_lock lock(_mutex);
     for (;;) {
         _changed.wait(lock, [this] { return _stopping || !_waiting.empty(); });
-        if (_waiting.empty())
+        if (_waiting.empty()) {
+            _file.reset();
             return;
+        }
         Batch batch = std::move(_waiting.front());
         _waiting.pop_front();
         _writing = true;
@@ -68,7 +70,7 @@ void SaveWriter::Run() {
         std::this_thread::sleep_for(std::chrono::duration<double>(batch.delaySeconds));
         Outcome outcome{.keys = std::move(batch.keys)};
         try {
-            _file.Write(batch.values, outcome.keys, batch.injectedFault);
+            _file->Write(batch.values, outcome.keys, batch.injectedFault);
         } catch (const SaveFile::Fault& fault) {
             outcome.error = fault.what();
             outcome.reason = fault.reason;

@@ -5,14 +5,15 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace vex {
 
 /// Writes the save on a thread of its own, in the order handed over, so that the game never waits
-/// for the disk. The file is the writer's alone until it is destroyed, which first finishes every
-/// write handed over.
+/// for the disk. The file is the writer's alone; destroying the writer waits until it has finished
+/// every write handed over and closed the file, which may fold the journal into it.
 class SaveWriter {
 public:
     /// The changed keys: `values` holds those that still have one, and the rest are deleted.
@@ -45,7 +46,7 @@ public:
 private:
     void Run();
 
-    SaveFile _file;
+    std::optional<SaveFile> _file;
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Batch> _waiting;
