@@ -23,7 +23,7 @@ void PlayALongGame() {
     }
 }
 
-/// The whole state onto the disk, as after each merge and each popup.
+/// The whole state onto the disk, as after each merge and each popup, waiting for the writer.
 void SaveTheGame(benchmark::State& state) {
     std::string folder = std::filesystem::temp_directory_path() / "vexmarch-XXXXXX";
     if (!mkdtemp(folder.data()))
@@ -33,6 +33,7 @@ void SaveTheGame(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         MainModel::GainMoney(1, 0);
         MainModel::SaveGame();
+        Store::WaitForWrites();
     }
     Store::Close();
     std::filesystem::remove_all(folder);

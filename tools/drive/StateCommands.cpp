@@ -32,15 +32,23 @@ void ListRemoteKeys(Call& call) {
         names.emplace_back(key.name);
 }
 
+Subscription writesTold;
+
 void RecordFlushes(Call& call) {
     const std::string path = call.arguments[0];
-    const auto record = [path] {
-        std::ofstream(path, std::ios::app) << WholeStore().Dump() << std::endl;
+    const auto record = [path](const Json& line) {
+        std::ofstream(path, std::ios::app) << line.Dump() << std::endl;
     };
     if (!std::ofstream(path))
         Fail("cannot write {}", path);
-    record();
-    Store::WatchFlushes(record);
+    // Every write that is told from here on is then of a flush recorded here.
+    Store::WaitForWrites();
+    record(WholeStore());
+    Store::WatchFlushes([record] { record(WholeStore()); });
+    writesTold = Store::onFlushed.Subscribe([record](auto& reason) {
+        if (reason.empty())
+            record("written");
+    });
 }
 
 [[maybe_unused]] const bool kAdded = AddCommands({

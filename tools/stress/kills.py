@@ -65,13 +65,15 @@ def play_until_killed(profile, record, bench):
 def kill_and_load(profile, bench):
     record = bench.folder / "flushes.jsonl"
     play_until_killed(profile, record, bench)
-    # A line that the kill cut short belongs to a flush that never began.
-    flushes = [json.loads(line) for line in record.read_text().split("\n")[:-1]]
+    # A line that the kill cut short belongs to a flush that never began, or a write not yet told.
+    lines = [json.loads(line) for line in record.read_text().split("\n")[:-1]]
+    flushes = [line for line in lines if line != "written"]
+    written = lines.count("written")
     with bench.start() as game:
         save = game.store()
-        # The last flush may not have got through; the one before it did.
-        if save not in flushes[-2:]:
-            raise Stuck(f"the save is not as at either of the last flushes in {record}")
+        # The flushes after the last write that the game was told of may not have got through.
+        if save not in flushes[written:]:
+            raise Stuck(f"the save is not as at one of its last flushes in {record}")
         bench.tally.counts["kills"] += 1
         bench.tally.counts["of them within a flush"] += save != flushes[-1]
         game.wait(1)
