@@ -40,9 +40,6 @@ Window::Video::Video(Kind kind) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // SDL would compile every shader of its own as the renderer starts, about 8 ms of the first
-    // frame, though the game's textures draw the same pixels without any.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
