@@ -17,6 +17,16 @@ void TakeIn(SaveWriter::Batch& into, SaveWriter::Batch&& later) {
     into.delaySeconds = std::max(into.delaySeconds, later.delaySeconds);
 }
 
+/// A failed write's changes under a later batch, which keeps its own flags.
+SaveWriter::Batch Carrying(SaveWriter::Batch failed, SaveWriter::Batch&& later) {
+    const int injectedFault = later.injectedFault;
+    const double delaySeconds = later.delaySeconds;
+    TakeIn(failed, std::move(later));
+    failed.injectedFault = injectedFault;
+    failed.delaySeconds = delaySeconds;
+    return failed;
+}
+
 } // namespace
 
 SaveWriter::SaveWriter(SaveFile file) : _file(std::move(file)), _thread([this] { Run(); }) {}
@@ -36,12 +46,19 @@ void SaveWriter::HandOver(Batch batch) {
     batch.delaySeconds = slowWrites;
     {
         const std::lock_guard lock(_mutex);
+        if (_failed)
+            batch = Carrying(*std::exchange(_failed, std::nullopt), std::move(batch));
         if (!_waiting.empty() && _waiting.back().injectedFault == batch.injectedFault)
             TakeIn(_waiting.back(), std::move(batch));
         else
             _waiting.push_back(std::move(batch));
     }
     _changed.notify_all();
+}
+
+bool SaveWriter::HoldsFailedChanges() {
+    const std::lock_guard lock(_mutex);
+    return _failed.has_value();
 }
 
 std::vector<SaveWriter::Outcome> SaveWriter::TakeOutcomes() {
@@ -68,15 +85,21 @@ void SaveWriter::Run() {
         lock.unlock();
 
         std::this_thread::sleep_for(std::chrono::duration<double>(batch.delaySeconds));
-        Outcome outcome{.keys = std::move(batch.keys)};
+        Outcome outcome;
         try {
-            _file->Write(batch.values, outcome.keys, batch.injectedFault);
+            _file->Write(batch.values, batch.keys, batch.injectedFault);
         } catch (const SaveFile::Fault& fault) {
             outcome.error = fault.what();
             outcome.reason = fault.reason;
         }
 
         lock.lock();
+        // The next write takes this one's changes in, so that the disk never holds a flush
+        // without those before it.
+        if (!outcome.reason.empty() && !_waiting.empty())
+            _waiting.front() = Carrying(std::move(batch), std::move(_waiting.front()));
+        else if (!outcome.reason.empty())
+            _failed = std::move(batch);
         _outcomes.push_back(std::move(outcome));
         _writing = false;
         _changed.notify_all();

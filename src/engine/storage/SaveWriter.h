@@ -26,7 +26,6 @@ public:
 
     /// How a write went: `reason` is empty when it succeeded.
     struct Outcome {
-        SaveFile::Keys keys;
         std::string error;
         std::string reason;
     };
@@ -39,6 +38,8 @@ public:
     /// Returns at once. A batch still waiting behind a slow write takes this one in, the later
     /// value of a key winning, when the developer flags ask the same of both.
     void HandOver(Batch batch);
+    /// Whether a failed write's changes wait for the next batch, which takes them in.
+    bool HoldsFailedChanges();
     /// The writes finished since the last call, in their order.
     std::vector<Outcome> TakeOutcomes();
     void WaitUntilIdle();
@@ -50,6 +51,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Batch> _waiting;
+    std::optional<Batch> _failed;
     std::vector<Outcome> _outcomes;
     bool _writing = false;
     bool _stopping = false;

@@ -25,11 +25,8 @@ void Load(const std::string& path) {
 }
 
 void Tell(const SaveWriter::Outcome& outcome) {
-    if (!outcome.reason.empty()) {
+    if (!outcome.reason.empty())
         Log::Error("the game could not be saved: {}", outcome.error);
-        // A key that the game changed since goes with its newer value.
-        changed.insert(outcome.keys.begin(), outcome.keys.end());
-    }
     onFlushed.Raise(outcome.reason);
 }
 
@@ -81,7 +78,8 @@ void Close() {
 
 void Flush() {
     Poll();
-    if (changed.empty())
+    // A failed write is retried with the next flush, whose newer values win.
+    if (changed.empty() && !(writer && writer->HoldsFailedChanges()))
         return;
     if (flushWatcher)
         flushWatcher();

@@ -183,6 +183,21 @@ TEST_F(StorageTest, AFailedWriteIsToldOnTheGameThreadAndGoesWithTheNextFlush) {
     EXPECT_EQ(OnDisk("gold"), 2) << "the game's newer value";
 }
 
+TEST_F(StorageTest, AFailedWriteGoesWithTheFlushWaitingBehindIt) {
+    Open();
+    Flags::Set("save.failWrites", "io");
+    Flags::Set("save.slowWrites", 0.2);
+    Store::SetInt("gold", 1);
+    Store::Flush();
+    Flags::Set("save.failWrites", "");
+    Store::SetInt("gems", 5);
+    Store::Flush();
+    Store::WaitForWrites();
+    ExpectErrors({"could not be saved"});
+    EXPECT_EQ(OnDisk("gems"), 5);
+    EXPECT_EQ(OnDisk("gold"), 1) << "the later flush reached the disk without the earlier";
+}
+
 TEST_F(StorageTest, AKillLeavesTheSaveWhollyOldOrWhollyNew) {
     constexpr int keys = 40;
     for (int round = 0; round < 15; ++round) {
