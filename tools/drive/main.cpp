@@ -2,6 +2,7 @@
 #include "drive/Failure.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Heap.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Profile.h"
 
@@ -40,6 +41,10 @@ Vec2 ParseSize(const std::string& text) {
 
 int main(int argc, char** argv) {
     using namespace vex;
+    // Presets are saved before the window is made, which is where the game makes the one heap: the
+    // save's thread would keep a heap of its own from its first write, 10 to 15 MB more at the
+    // peak.
+    ShareOneHeap();
 
     Driver::Options run{.scene = GameRun::kFirstScene, .arguments = argv};
     std::string profile;
