@@ -44,6 +44,9 @@ Window::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("no display");
+    // The world is drawn in order and needs no depth buffer; without one, a driver may skip what
+    // an opaque picture covers.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // A battle runs by itself, with no input to keep the screen awake.
     SDL_DisableScreenSaver();
 }

@@ -38,12 +38,24 @@ int LevelFor(const SpriteData& sprite, float scale, int levels) {
     return level;
 }
 
+/// Pixel edges from the upper left of a picture of `size` pixels, in its own coordinates.
+Rect InPicture(const Rect& pixels, Vec2 size) {
+    if (pixels.Size().x <= 0 || pixels.Size().y <= 0)
+        return {};
+    const auto place = [&](Vec2 corner) {
+        return glm::clamp(Vec2(corner.x, size.y - corner.y) / size, 0.0f, 1.0f);
+    };
+    return {place({pixels.min.x, pixels.max.y}), place({pixels.max.x, pixels.min.y})};
+}
+
 } // namespace
 
 AtlasRegion Atlas::Find(Sprite sprite, float scale, float intensity) {
     if (!sprite) {
-        if (_white.page < 0)
+        if (_white.page < 0) {
             _white = Place(Pixels(1, 1, {255, 255, 255, 255}), {1, 1});
+            _white.opaque = {{0, 0}, {1, 1}};
+        }
         return Drawn(_white);
     }
     const SpriteData& data = sprite.Data();
@@ -92,27 +104,32 @@ AtlasRegion Atlas::AddSprite(const SpriteData& sprite, int level, int saturation
                 pixels.Desaturate(intensity);
             return pixels;
         },
-        width, height);
-    _readings[_uploads.size() - 1] = &sprite;
+        width, height, SharesPage(width, height));
+    _readings[_uploads.size() - 1] = {&sprite, level, saturation};
     return region;
 }
 
-void Atlas::AddJob(std::function<Pixels()> make, int width, int height) {
+void Atlas::AddJob(std::function<Pixels()> make, int width, int height, bool findCore) {
     _jobs->Add({.upload = _uploads.size() - 1,
                 .make = std::move(make),
                 .width = width,
                 .height = height,
-                .padded = SharesPage(width, height)});
+                .padded = SharesPage(width, height),
+                .findCore = findCore});
 }
 
 void Atlas::FinishJobs() {
     for (PixelJobs::Job& job : _jobs->Finish()) {
         _uploads[job.upload].pixels = std::move(job.pixels);
-        if (job.fault.empty())
+        const auto reading = _readings.find(job.upload);
+        if (reading == _readings.end())
             continue;
-        const SpriteData& sprite = *_readings.at(job.upload);
-        if (!std::exchange(_pictures[sprite.imageNumber].unreadable, true))
-            Log::Error("sprite {}: {}", sprite.name, job.fault);
+        const auto [sprite, level, saturation] = reading->second;
+        if (job.fault.empty())
+            Slot(sprite->imageNumber, level, saturation).opaque =
+                InPicture(job.core, Vec2(sprite->width, sprite->height) / Vec2(1 << level));
+        else if (!std::exchange(_pictures[sprite->imageNumber].unreadable, true))
+            Log::Error("sprite {}: {}", sprite->name, job.fault);
     }
     _readings.clear();
 }

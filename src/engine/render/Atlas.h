@@ -16,6 +16,9 @@ struct AtlasRegion {
     /// The texture coordinates of its lower left corner, and from there to its upper right.
     Vec2 origin;
     Vec2 span;
+    /// Where the picture is wholly opaque, from (0, 0) at its lower left to (1, 1) at its upper
+    /// right: empty for one with no such part, and until its pixels have been read.
+    Rect opaque;
 };
 
 /// Packs sprites and letters into a few pages as they are first drawn, each at about the size it
@@ -106,7 +109,7 @@ private:
     AtlasRegion AddSprite(const SpriteData& sprite, int level, int saturation);
     void FinishJobs();
     /// Gives the last upload its pixels on another thread.
-    void AddJob(std::function<Pixels()> make, int width, int height);
+    void AddJob(std::function<Pixels()> make, int width, int height, bool findCore = false);
     AtlasRegion& Slot(int image, int level, int saturation);
     /// `size` is how much of `pixels`, from the upper left, the picture takes.
     AtlasRegion Place(Pixels pixels, Vec2 size);
@@ -120,8 +123,14 @@ private:
     std::vector<Owner> _held;
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;
-    /// By upload: the sprite whose pixels are being read for it.
-    std::unordered_map<std::size_t, const SpriteData*> _readings;
+    struct Reading {
+        const SpriteData* sprite = nullptr;
+        int level = 0;
+        int saturation = 0;
+    };
+
+    /// By upload: the copy of a sprite whose pixels are being read for it.
+    std::unordered_map<std::size_t, Reading> _readings;
     /// Never null; apart so that an emptied atlas keeps it.
     std::unique_ptr<PixelJobs> _jobs = std::make_unique<PixelJobs>();
     std::vector<Picture> _pictures;

@@ -40,12 +40,13 @@ void Clip::Set(const Mask& mask, const Affine& toScreen, const Clip* outer) {
                    glm::min(_bounds.max, outer->_bounds.max)};
 }
 
-void Clip::Emit(Mesh& mesh, int page, std::span<const MeshVertex> polygon, bool outside) const {
+void Clip::Emit(Mesh& mesh, int page, std::span<const MeshVertex> polygon, bool outside,
+                bool opaque) const {
     _whole.assign(polygon.begin(), polygon.end());
     for (const Clip* clip = outside ? _outer : this; clip; clip = clip->_outer)
         clip->KeepInside(_whole);
     if (!outside || _corners.empty()) {
-        mesh.Add(page, _whole);
+        mesh.Add(page, _whole, opaque);
         return;
     }
     // The outside is one wedge beyond each side; neighbours share their edges, so none cracks.

@@ -16,8 +16,10 @@ public:
     /// Nothing that this clip and the outer ones let through lies beyond these.
     const Rect& Bounds() const { return _bounds; }
     /// Adds what lies of a convex polygon inside this clip, or else outside it, to `mesh`.
-    /// The outer clips apply either way.
-    void Emit(Mesh& mesh, int page, std::span<const MeshVertex> polygon, bool outside) const;
+    /// The outer clips apply either way. An `opaque` polygon stays so where it is kept whole or
+    /// cut straight; around a hole, where the edge is soft, it is blended.
+    void Emit(Mesh& mesh, int page, std::span<const MeshVertex> polygon, bool outside,
+              bool opaque = false) const;
 
 private:
     using Polygon = std::vector<MeshVertex>;

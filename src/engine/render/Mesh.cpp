@@ -8,12 +8,13 @@ void Mesh::Clear() {
     _batches.clear();
 }
 
-void Mesh::Add(int page, std::span<const MeshVertex> polygon) {
+void Mesh::Add(int page, std::span<const MeshVertex> polygon, bool opaque) {
     const int corners = static_cast<int>(polygon.size());
     if (corners < 3)
         return;
-    if (_batches.empty() || _batches.back().page != page)
+    if (_batches.empty() || _batches.back().page != page || _batches.back().opaque != opaque)
         _batches.push_back({.page = page,
+                            .opaque = opaque,
                             .firstVertex = static_cast<int>(_vertices.size()),
                             .firstIndex = static_cast<int>(_indices.size())});
     Batch& batch = _batches.back();

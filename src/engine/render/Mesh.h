@@ -22,6 +22,8 @@ public:
     /// Its indices count from its own first vertex.
     struct Batch {
         int page = 0;
+        /// Drawn over what lies beneath without blending, which then need not be drawn at all.
+        bool opaque = false;
         int firstVertex = 0;
         int vertexCount = 0;
         int firstIndex = 0;
@@ -30,8 +32,9 @@ public:
 
     /// Keeps the memory for the next frame.
     void Clear();
-    /// Adds a convex polygon; fewer than three corners add nothing.
-    void Add(int page, std::span<const MeshVertex> polygon);
+    /// Adds a convex polygon; fewer than three corners add nothing. An `opaque` one must show
+    /// only opaque pixels.
+    void Add(int page, std::span<const MeshVertex> polygon, bool opaque = false);
 
     std::span<const MeshVertex> Vertices() const { return _vertices; }
     std::span<const int> Indices() const { return _indices; }

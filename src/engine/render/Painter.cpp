@@ -11,6 +11,9 @@ namespace vex {
 namespace {
 
 constexpr Rect kWholeSprite{{0, 0}, {1, 1}};
+/// In pixels: an opaque part any narrower would spare little beneath it for the draw call that
+/// it costs.
+constexpr float kLeastOpaqueSide = 64;
 
 /// Pixels to the unit along the longer axis, each axis first stretched by `stretch`.
 float ScaleOf(const Affine& toScreen, Vec2 stretch = {1, 1}) {
@@ -118,23 +121,63 @@ void Painter::EmitTriangles(Sprite sprite, std::span<const Vertex> vertices, std
 void Painter::EmitQuad(const AtlasRegion& region, const Affine& toScreen, const Rect& area,
                        const Rect& uv, Color color) {
     const Rgba packed = Pack(color);
-    const Vec2 from = region.origin + region.span * uv.min;
-    const Vec2 to = region.origin + region.span * uv.max;
-    const MeshVertex corners[] = {
-        {toScreen.Point(area.min), packed, from},
-        {toScreen.Point({area.max.x, area.min.y}), packed, {to.x, from.y}},
-        {toScreen.Point(area.max), packed, to},
-        {toScreen.Point({area.min.x, area.max.y}), packed, {from.x, to.y}}};
-    Emit(region.page, corners);
+    const Rect inner = OpaquePart(region, toScreen, area, uv, packed);
+    if (inner.Size().x <= 0) {
+        EmitPart(region, toScreen, area, uv, packed, kWholeSprite, false);
+        return;
+    }
+    // Below and above the opaque part across the whole quad, then on either side of it.
+    const Rect around[] = {{{0, 0}, {1, inner.min.y}},
+                           {{0, inner.max.y}, {1, 1}},
+                           {{0, inner.min.y}, {inner.min.x, inner.max.y}},
+                           {{inner.max.x, inner.min.y}, {1, inner.max.y}}};
+    for (const Rect& part : around)
+        if (part.Size().x > 0 && part.Size().y > 0)
+            EmitPart(region, toScreen, area, uv, packed, part, false);
+    EmitPart(region, toScreen, area, uv, packed, inner, true);
 }
 
-void Painter::Emit(int page, std::span<const MeshVertex> polygon) {
+Rect Painter::OpaquePart(const AtlasRegion& region, const Affine& toScreen, const Rect& area,
+                         const Rect& uv, const Rgba& color) const {
+    if (color[3] < 255 || region.opaque.Size().x <= 0)
+        return {};
+    Rect part;
+    for (const int axis : {0, 1}) {
+        const float along = uv.max[axis] - uv.min[axis];
+        if (along == 0)
+            return {};
+        const float from = (region.opaque.min[axis] - uv.min[axis]) / along;
+        const float to = (region.opaque.max[axis] - uv.min[axis]) / along;
+        part.min[axis] = std::clamp(std::min(from, to), 0.0f, 1.0f);
+        part.max[axis] = std::clamp(std::max(from, to), 0.0f, 1.0f);
+    }
+    const Vec2 size = part.Size() * area.Size();
+    const float wide = glm::length(toScreen.x) * std::abs(size.x);
+    const float tall = glm::length(toScreen.y) * std::abs(size.y);
+    return std::min(wide, tall) < kLeastOpaqueSide ? Rect{} : part;
+}
+
+void Painter::EmitPart(const AtlasRegion& region, const Affine& toScreen, const Rect& area,
+                       const Rect& uv, const Rgba& color, const Rect& part, bool opaque) {
+    const auto within = [](const Rect& whole, Vec2 at) { return whole.min + whole.Size() * at; };
+    const Rect place{within(area, part.min), within(area, part.max)};
+    const Vec2 from = region.origin + region.span * within(uv, part.min);
+    const Vec2 to = region.origin + region.span * within(uv, part.max);
+    const MeshVertex corners[] = {
+        {toScreen.Point(place.min), color, from},
+        {toScreen.Point({place.max.x, place.min.y}), color, {to.x, from.y}},
+        {toScreen.Point(place.max), color, to},
+        {toScreen.Point({place.min.x, place.max.y}), color, {from.x, to.y}}};
+    Emit(region.page, corners, opaque);
+}
+
+void Painter::Emit(int page, std::span<const MeshVertex> polygon, bool opaque) {
     if (page < 0)
         return;
     if (_setup.clip)
-        _setup.clip->Emit(_mesh, page, polygon, _setup.cutout);
+        _setup.clip->Emit(_mesh, page, polygon, _setup.cutout, opaque);
     else
-        _mesh.Add(page, polygon);
+        _mesh.Add(page, polygon, opaque);
 }
 
 Rgba Painter::Pack(Color color) const {

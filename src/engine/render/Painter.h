@@ -66,9 +66,18 @@ public:
 
 private:
     void EmitTriangles(Sprite sprite, std::span<const Vertex> vertices, std::size_t stride);
+    /// A quad whose opaque part, if it has a large one, is drawn apart without blending.
     void EmitQuad(const AtlasRegion& region, const Affine& toScreen, const Rect& area,
                   const Rect& uv, Color color);
-    void Emit(int page, std::span<const MeshVertex> polygon);
+    /// The part of such a quad, from (0, 0) to (1, 1) across it, that shows only opaque pixels
+    /// and is large enough on the screen to spare the drawing of what it covers; or empty.
+    Rect OpaquePart(const AtlasRegion& region, const Affine& toScreen, const Rect& area,
+                    const Rect& uv, const std::array<std::uint8_t, 4>& color) const;
+    /// The part `part` of such a quad.
+    void EmitPart(const AtlasRegion& region, const Affine& toScreen, const Rect& area,
+                  const Rect& uv, const std::array<std::uint8_t, 4>& color, const Rect& part,
+                  bool opaque);
+    void Emit(int page, std::span<const MeshVertex> polygon, bool opaque = false);
     std::array<std::uint8_t, 4> Pack(Color color) const;
 
     Mesh& _mesh;

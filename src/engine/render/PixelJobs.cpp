@@ -16,6 +16,8 @@ void Perform(PixelJobs::Job& job) {
         job.pixels = Pixels(job.width, job.height);
     }
     job.make = nullptr;
+    if (job.findCore)
+        job.core = job.pixels.OpaqueCore();
     if (job.padded)
         job.pixels = job.pixels.Padded();
 }

@@ -25,6 +25,9 @@ public:
         int height = 0;
         /// With a border, for a shared page.
         bool padded = false;
+        /// Whether to find `core`: where the picture is opaque, from `Pixels::OpaqueCore`.
+        bool findCore = false;
+        Rect core;
         Pixels pixels;
         /// Why `make` failed, or empty.
         std::string fault;

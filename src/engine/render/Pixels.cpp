@@ -40,6 +40,40 @@ const Rgba& Pixels::Clamped(int x, int y) const {
     return At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
 }
 
+Rect Pixels::OpaqueCore() const {
+    // Inclusive.
+    const auto opaque = [this](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (At(x, y)[3] != 255)
+                    return false;
+        return true;
+    };
+    int left = width / 2;
+    int right = left;
+    int top = height / 2;
+    int bottom = top;
+    if (width == 0 || height == 0 || !opaque(left, top, right, bottom))
+        return {};
+    // Each side moves out by a pixel for as long as the row or column beyond it is opaque.
+    for (bool grew = true; grew;) {
+        const int before = right - left + bottom - top;
+        if (left > 0 && opaque(left - 1, top, left - 1, bottom))
+            --left;
+        if (right + 1 < width && opaque(right + 1, top, right + 1, bottom))
+            ++right;
+        if (top > 0 && opaque(left, top - 1, right, top - 1))
+            --top;
+        if (bottom + 1 < height && opaque(left, bottom + 1, right, bottom + 1))
+            ++bottom;
+        grew = right - left + bottom - top > before;
+    }
+    // Filtering mixes the two pixels nearest to a point, so the outermost ones only lend.
+    if (right - left < 2 || bottom - top < 2)
+        return {};
+    return {{left + 1.0f, top + 1.0f}, {static_cast<float>(right), static_cast<float>(bottom)}};
+}
+
 Pixels Pixels::Padded() const {
     Pixels padded(width + 2, height + 2);
     for (int y = 0; y < padded.height; ++y) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -27,6 +29,9 @@ struct Pixels {
     /// Beyond an edge, the nearest pixel.
     const Rgba& Clamped(int x, int y) const;
 
+    /// A rectangle grown from the centre where every pixel that filtering reads is opaque, in
+    /// pixel edges from the upper left; empty when the centre is not opaque.
+    Rect OpaqueCore() const;
     /// With its edge repeated once all around, so that filtering never reads a neighbour.
     Pixels Padded() const;
     /// Moves the colours towards grey: 1 keeps them and 0 leaves none.

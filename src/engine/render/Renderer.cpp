@@ -22,6 +22,12 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// How a picture that is not wholly opaque is laid over what lies beneath; plain alpha blending
+/// where the renderer cannot blend premultiplied colours.
+SDL_BlendMode Blending(bool premultiplied) {
+    return premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND;
+}
+
 /// For plain alpha blending, where added light can only be imitated by a translucent colour.
 std::vector<MeshVertex> Straightened(std::span<const MeshVertex> vertices) {
     std::vector<MeshVertex> copies(vertices.begin(), vertices.end());
@@ -158,7 +164,11 @@ void Renderer::DrawFrame() {
     constexpr int stride = sizeof(MeshVertex);
     for (const Mesh::Batch& batch : mesh.Batches()) {
         const MeshVertex& first = vertices[batch.firstVertex];
-        if (SDL_Texture* texture = _textures[batch.page])
+        SDL_Texture* const texture = _textures[batch.page];
+        // SDL takes a texture's blending with each draw call, so one texture serves both kinds.
+        if (texture &&
+            SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE
+                                                          : Blending(_premultiplied)) == 0)
             SDL_RenderGeometryRaw(_target, texture, &first.position.x, stride,
                                   reinterpret_cast<const SDL_Color*>(first.color.data()), stride,
                                   &first.uv.x, stride, batch.vertexCount,
@@ -213,8 +223,6 @@ SDL_Texture* Renderer::MakeTexture(int width, int height) {
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     _premultiplied = SDL_SetTextureBlendMode(texture, PremultipliedBlend()) == 0;
-    if (!_premultiplied)
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawOrder.h"
@@ -46,6 +47,48 @@ struct SoftwareScreen {
                     SDL_FreeSurface};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> target{
         SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer};
+};
+
+/// The game's own renderer in a small offscreen window: unlike SDL's software renderer, it
+/// filters, so that the seams of a quad drawn in parts would show.
+struct GlScreen {
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 180;
+
+    GlScreen() { Screen::SetSize({kWidth, kHeight}); }
+
+    /// One window serves the whole run, since the graphics driver would leave behind some of
+    /// what it takes were its window closed.
+    static SDL_Renderer* Target() {
+        static const Window* const window =
+            new Window(Window::Kind::Offscreen, "drawing", kWidth, kHeight);
+        return window->Target();
+    }
+
+    std::vector<Rgba> Shot() const {
+        std::vector<Rgba> pixels(kWidth * kHeight);
+        SDL_RenderReadPixels(Target(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             kWidth * sizeof(Rgba));
+        return pixels;
+    }
+
+    /// Draws a frame, and gives the pixels of it that were drawn without blending.
+    float OpaqueArea() {
+        renderer.DrawFrame();
+        const Mesh& mesh = renderer.List().Frame();
+        float area = 0;
+        for (const Mesh::Batch& batch : mesh.Batches()) {
+            const auto at = [&](int i) {
+                return mesh.Vertices()[batch.firstVertex + mesh.Indices()[batch.firstIndex + i]]
+                    .position;
+            };
+            for (int i = 0; batch.opaque && i < batch.indexCount; i += 3)
+                area += std::abs(Affine{at(i + 1) - at(i), at(i + 2) - at(i)}.Determinant()) / 2;
+        }
+        return area;
+    }
+
+    Renderer renderer{Target()};
 };
 
 class Drawing : public EngineTest {
@@ -190,6 +233,84 @@ TEST_F(Drawing, AnAtlasEmptiedWhileItReadsStartsClean) {
     const std::vector<Atlas::Upload> uploads = _atlas.TakeUploads();
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_TRUE(std::ranges::any_of(uploads[0].pixels.data, [](Rgba pixel) { return pixel[3]; }));
+}
+
+TEST_F(Drawing, AnOpaqueCoreKeepsAPixelClearOfWhatIsNotOpaque) {
+    // Rows from the top: '#' opaque, '+' nearly, '.' clear.
+    const std::pair<std::vector<std::string>, Rect> cases[] = {
+        {{"#####", "#####", "#####", "#####"}, {{1, 1}, {4, 3}}},
+        {{"......", ".####.", ".####.", ".####.", ".####.", "......"}, {{2, 2}, {4, 4}}},
+        {{"#######", "#######", "###+###", "#######"}, {}},
+        {{"+####+", "######", "######", "######", "+####+"}, {{1, 2}, {5, 3}}},
+        {{".###.", ".###.", ".###."}, {{2, 1}, {3, 2}}},
+        {{".##.", ".##.", ".##."}, {}},
+        {{"###.", "####", "####", "####", "####"}, {{1, 2}, {3, 4}}},
+    };
+    for (const auto& [rows, core] : cases) {
+        Pixels pixels(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x)
+                pixels.At(x, y)[3] = rows[y][x] == '#' ? 255 : rows[y][x] == '+' ? 254 : 0;
+        const Rect found = pixels.OpaqueCore();
+        EXPECT_EQ(std::tie(found.min, found.max), std::tie(core.min, core.max)) << rows[0];
+    }
+}
+
+TEST_F(Drawing, AWideOpaquePartIsDrawnWithoutBlendingAndLooksTheSame) {
+    GlScreen screen;
+    // A popup's panel over a translucent backdrop: 200 x 150 pixels, its rim translucent.
+    const std::string backdrop = R"({"anchor": "fill", "Image": {"color": "#3366cc80"}})";
+    const auto panel = [](std::string_view more) {
+        return fmt::format(R"({{"size": [1200, 900], "Image": {{"sprite": "ui/panels/popup"{}}}}})",
+                           more);
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {panel(""), true},
+        {panel(R"(, "fill": 0.7, "fillFrom": "Right")"), true},
+        {panel(R"(, "fill": 0.6, "fillFrom": "Bottom")"), true},
+        {R"({"size": 1200, "Mask": {}, "children": [)" + panel("") + "]}", true},
+        {panel(R"(, "color": "#ffffffee")"), false},
+        {panel(R"(, "additive": true)"), false},
+        {R"({"size": [300, 900], "Image": {"sprite": "ui/panels/popup"}})", false},
+    };
+    for (const auto& [json, opaque] : cases) {
+        Node& under = OnCanvas(backdrop);
+        Node& over = OnCanvas(json);
+        // The first frame reads the pixels, and draws them all blended.
+        EXPECT_EQ(screen.OpaqueArea(), 0) << json;
+        const std::vector<Rgba> blended = screen.Shot();
+        EXPECT_EQ(screen.OpaqueArea() > 80 * 80, opaque) << json;
+        // Where the parts meet, their texture coordinates may differ in the last bit.
+        const std::vector<Rgba> parts = screen.Shot();
+        int most = 0;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (int c = 0; c < 4; ++c)
+                most = std::max(most, std::abs(parts[i][c] - blended[i][c]));
+        EXPECT_LE(most, 1) << json;
+        under.DestroyNow();
+        over.DestroyNow();
+        screen.renderer.DropTextures();
+    }
+}
+
+TEST_F(Drawing, AClosedIrisHidesTheSceneWithoutBlendingAndAnOpenOneKeepsItsSoftEdge) {
+    GlScreen screen;
+    constexpr float whole = GlScreen::kWidth * GlScreen::kHeight;
+    OnCanvas(R"({"anchor": "fill", "Image": {"color": "#ff0000"}})");
+    Node& iris = OnCanvas(R"({"size": 0, "Mask": {"shape": "Ellipse"},
+        "children": [{"size": 4000, "Image": {"color": "#33245c", "cutout": true}}]})");
+    EXPECT_GE(screen.OpaqueArea(), 2 * whole);
+    const Rgba plum{0x33, 0x24, 0x5c, 255};
+    EXPECT_TRUE(std::ranges::all_of(screen.Shot(), [&](Rgba pixel) { return pixel == plum; }));
+
+    iris.SetSize({600, 600});
+    EXPECT_EQ(screen.OpaqueArea(), whole);
+    const std::vector<Rgba> open = screen.Shot();
+    EXPECT_EQ(open[GlScreen::kHeight / 2 * GlScreen::kWidth + GlScreen::kWidth / 2],
+              (Rgba{255, 0, 0, 255}));
+    EXPECT_TRUE(std::ranges::any_of(open, [](Rgba pixel) {
+        return pixel[0] > 0x33 + 8 && pixel[0] < 255 - 8;
+    })) << "the hole's edge is hard";
 }
 
 TEST_F(Drawing, AnOutlinedLetterIsHollowAndItsPlainOneFilled) {
