@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Heap.h"
+#include "engine/platform/Slices.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -58,6 +59,8 @@ Window::Video::~Video() {
 Window::Window(Kind kind, const char* title, int width, int height)
     : _video(kind), _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
     ShareOneHeap();
+    // Before the renderer starts the rasteriser's threads, which take it over.
+    AskForShortSlices();
     const bool shown = kind == Kind::Desktop;
     if (shown)
         FitOnDesktop(width, height);

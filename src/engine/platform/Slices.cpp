@@ -1,0 +1,42 @@
+#include "engine/platform/Slices.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace vex {
+namespace {
+
+/// The shortest that the system grants, against its 3 milliseconds or so. The system still lets a
+/// thread run on until another wakes or the tick comes, so it costs no more switches.
+constexpr std::uint64_t kSliceNanoseconds = 100'000;
+constexpr std::uint32_t kOrdinaryPolicy = 0;
+
+/// The system's first layout of a thread's scheduling.
+struct Scheduling {
+    std::uint32_t size = sizeof(Scheduling);
+    std::uint32_t policy = 0;
+    std::uint64_t flags = 0;
+    std::int32_t nice = 0;
+    std::uint32_t priority = 0;
+    /// Under the ordinary policy, the turn that the thread asks for.
+    std::uint64_t runtime = 0;
+    std::uint64_t deadline = 0;
+    std::uint64_t period = 0;
+};
+static_assert(sizeof(Scheduling) == 48);
+
+} // namespace
+
+void AskForShortSlices() {
+    Scheduling scheduling;
+    if (syscall(SYS_sched_getattr, 0, &scheduling, sizeof scheduling, 0) != 0 ||
+        scheduling.policy != kOrdinaryPolicy)
+        return;
+    scheduling.size = sizeof scheduling;
+    scheduling.runtime = kSliceNanoseconds;
+    syscall(SYS_sched_setattr, 0, &scheduling, 0);
+}
+
+} // namespace vex
