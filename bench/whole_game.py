@@ -108,8 +108,7 @@ def tap_when_ready(game, *targets):
 
 
 def report_arrival(game, what, scene):
-    game.send("timed wait 0.1")
-    report(game, what, f"until scene {scene}", f"wait {SETTLE_SECONDS}")
+    report(game, what, "wait 0.1", f"until scene {scene}", f"wait {SETTLE_SECONDS}")
 
 
 def memory(game, figure):
@@ -136,10 +135,14 @@ def frames(build):
         show("closing a popup, longest", *max(closings))
         tap_when_ready(game, TRIPS["battle"][1])
         # The battle takes the tap only once its armies stand, a little after the button shows.
-        game.send("until control GamePlayScene.TapToStartOnClick")
-        game.wait(SETTLE_SECONDS)
+        # Every frame up to it is drawn, as in the game: a battle's first frame after frames that
+        # were not would read at once every picture that they showed.
+        coming = measure(
+            game, "until control GamePlayScene.TapToStartOnClick", f"wait {SETTLE_SECONDS}"
+        )
         game.tap("GamePlayScene.TapToStartOnClick")
-        report(game, "a battle and its result", "until control HOME 120")
+        fought = measure(game, "until control HOME 120")
+        show("a battle and its result", *map(max, zip(coming, fought)))
         print(f"peak memory: {memory(game, 'VmHWM')} MB")
 
 
