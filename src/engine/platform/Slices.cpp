@@ -8,8 +8,9 @@
 namespace vex {
 namespace {
 
-/// The shortest that the system grants, against its 3 milliseconds or so. The system still lets a
-/// thread run on until another wakes or the tick comes, so it costs no more switches.
+/// The shortest that the system grants, against its 3 milliseconds or so: a thread that wakes
+/// with a shorter turn than the running one's may take its core at once. Half a millisecond did
+/// almost as well (docs/performance.md).
 constexpr std::uint64_t kSliceNanoseconds = 100'000;
 constexpr std::uint32_t kOrdinaryPolicy = 0;
 
