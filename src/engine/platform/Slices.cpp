@@ -3,15 +3,13 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <cstdint>
-
 namespace vex {
 namespace {
 
 /// The shortest that the system grants, against its 3 milliseconds or so: a thread that wakes
 /// with a shorter turn than the running one's may take its core at once. Half a millisecond did
 /// almost as well (docs/performance.md).
-constexpr std::uint64_t kSliceNanoseconds = 100'000;
+constexpr std::uint64_t kShortestSlice = 100'000;
 constexpr std::uint32_t kOrdinaryPolicy = 0;
 
 /// The system's first layout of a thread's scheduling.
@@ -30,14 +28,18 @@ static_assert(sizeof(Scheduling) == 48);
 
 } // namespace
 
-void AskForShortSlices() {
+void AskForSlices(std::uint64_t nanoseconds) {
     Scheduling scheduling;
     if (syscall(SYS_sched_getattr, 0, &scheduling, sizeof scheduling, 0) != 0 ||
         scheduling.policy != kOrdinaryPolicy)
         return;
     scheduling.size = sizeof scheduling;
-    scheduling.runtime = kSliceNanoseconds;
+    scheduling.runtime = nanoseconds;
     syscall(SYS_sched_setattr, 0, &scheduling, 0);
+}
+
+void AskForShortSlices() {
+    AskForSlices(kShortestSlice);
 }
 
 } // namespace vex

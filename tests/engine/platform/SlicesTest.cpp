@@ -38,8 +38,10 @@ TEST(Slices, ThreadsStartedAfterAskingTakeAShortTurnAtTheirOwnNiceness) {
     std::optional<long long> asked;
     std::optional<long long> started;
     int niceness = 0;
-    // On threads of its own, so that the test's other threads keep the system's turn.
+    // On threads of its own, so that the test's other threads keep their turns.
     std::thread([&] {
+        // A window that an earlier test made has asked for short turns for this one's threads.
+        AskForSlices(0);
         // The calling thread's alone.
         setpriority(PRIO_PROCESS, 0, 5);
         before = OwnSlice();
