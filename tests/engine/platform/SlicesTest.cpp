@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/utsname.h>
 
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <string>
