@@ -28,6 +28,22 @@ std::string PathOf(std::string_view name) {
     return "rigs/" + std::string(name) + ".json";
 }
 
+/// Throws `DataError`.
+RigModel Parse(const Json& json, std::string_view name) {
+    try {
+        return RigModel::Parse(json);
+    } catch (const DataError& fault) {
+        throw fault.Within(PathOf(name));
+    }
+}
+
+const RigModel& Add(RigModel&& model, std::string_view name) {
+    RigModel& added = Loaded().models.emplace_back(std::move(model));
+    added.name = name;
+    Loaded().byName[added.name] = &added;
+    return added;
+}
+
 } // namespace
 
 RigData::RigData() : RigData(EmptyModel()) {}
@@ -35,32 +51,29 @@ RigData::RigData() : RigData(EmptyModel()) {}
 RigData RigData::Named(std::string_view name) {
     if (const auto found = Loaded().byName.find(name); found != Loaded().byName.end())
         return RigData(*found->second);
-    return FromJson(FileOf(name), name);
+    return RigData(Add(Read(name), name));
 }
 
-Json RigData::FileOf(std::string_view name) {
-    return Assets::LoadJson(PathOf(name));
+RigModel RigData::Read(std::string_view name) {
+    return Parse(Assets::LoadJson(PathOf(name)), name);
 }
 
-RigData RigData::Named(std::string_view name, const Json& file) {
+RigData RigData::Named(std::string_view name, RigModel&& read) {
     if (const auto found = Loaded().byName.find(name); found != Loaded().byName.end())
         return RigData(*found->second);
-    return FromJson(file, name);
+    return RigData(Add(std::move(read), name));
 }
 
 bool RigData::Exists(std::string_view name) {
-    return Loaded().byName.contains(name) || Assets::Exists(PathOf(name));
+    return IsLoaded(name) || Assets::Exists(PathOf(name));
+}
+
+bool RigData::IsLoaded(std::string_view name) {
+    return Loaded().byName.contains(name);
 }
 
 RigData RigData::FromJson(const Json& json, std::string_view name) {
-    try {
-        RigModel& model = Loaded().models.emplace_back(RigModel::Parse(json));
-        model.name = name;
-        Loaded().byName[model.name] = &model;
-        return RigData(model);
-    } catch (const DataError& fault) {
-        throw fault.Within(PathOf(name));
-    }
+    return RigData(Add(Parse(json, name), name));
 }
 
 RigData::operator bool() const {

@@ -15,12 +15,14 @@ public:
     /// Throws `DataError` when the rig is missing or wrong.
     static RigData Named(std::string_view name);
     static bool Exists(std::string_view name);
+    /// Whether `Named` would find it without reading its file.
+    static bool IsLoaded(std::string_view name);
     /// A rig that is not a file; it takes the place of any loaded one of that name.
     static RigData FromJson(const Json& json, std::string_view name);
-    /// The rig's file as `Named` reads it, which may run on any thread.
-    static Json FileOf(std::string_view name);
-    /// The same as `Named`, with `file` from `FileOf` for when the rig is not loaded yet.
-    static RigData Named(std::string_view name, const Json& file);
+    /// The rig's file read as `Named` reads it, which may run on any thread. Throws `DataError`.
+    static RigModel Read(std::string_view name);
+    /// The same as `Named`, with `read` from `Read` for when the rig is not loaded yet.
+    static RigData Named(std::string_view name, RigModel&& read);
 
     explicit operator bool() const;
     bool operator==(const RigData&) const = default;

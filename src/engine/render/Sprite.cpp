@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <mutex>
 #include <set>
 
 namespace vex {
@@ -25,10 +26,12 @@ struct IndexEntry {
     }
 };
 
-/// The sprites of the sheets that were asked for so far.
+/// The sprites of the sheets that were asked for so far. Any thread may look one up, as a rig is
+/// read ahead on a thread of its own; a sprite, once added, stays in place.
 class Library {
 public:
     const SpriteData* Find(std::string_view name) {
+        const std::scoped_lock lock(_mutex);
         const std::size_t slash = name.rfind('/');
         if (slash != name.npos && !_sheets.contains(name.substr(0, slash)))
             LoadSheet(std::string(name.substr(0, slash)));
@@ -69,6 +72,7 @@ private:
                           .borderMax = {right, top}};
     }
 
+    std::mutex _mutex;
     std::set<std::string, std::less<>> _sheets;
     std::map<std::string, SpriteData, std::less<>> _sprites;
     std::map<std::string, int> _images;

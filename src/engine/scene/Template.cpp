@@ -8,16 +8,23 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <mutex>
 
 namespace vex {
 
+/// Any thread may load one, as in `CachedFile`.
 Template Template::LoadFile(const std::string& path) {
+    static std::mutex mutex;
     static std::map<std::string, Template> cache;
-    if (const auto found = cache.find(path); found != cache.end())
-        return found->second;
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto found = cache.find(path); found != cache.end())
+            return found->second;
+    }
     Template loaded;
     loaded._data = std::make_shared<Loaded>(Loaded{ExpandTemplateFile(path), path});
-    return cache[path] = loaded;
+    const std::scoped_lock lock(mutex);
+    return cache.try_emplace(path, loaded).first->second;
 }
 
 Template Template::Load(std::string_view name) {

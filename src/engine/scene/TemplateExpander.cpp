@@ -7,17 +7,26 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 namespace vex {
 namespace {
 
 constexpr int kMaxIncludeDepth = 32;
 
+/// Any thread may expand a template, as the title reads ahead on a thread of its own. A file is
+/// read outside the lock, so two threads may read the same one at once: the first stays.
 const Json& CachedFile(const std::string& path) {
+    static std::mutex mutex;
     static std::map<std::string, Json> files;
-    const auto found = files.find(path);
-    return found != files.end() ? found->second
-                                : files.emplace(path, Assets::LoadJson(path)).first->second;
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto found = files.find(path); found != files.end())
+            return found->second;
+    }
+    Json read = Assets::LoadJson(path);
+    const std::scoped_lock lock(mutex);
+    return files.try_emplace(path, std::move(read)).first->second;
 }
 
 const Json& ThemeEntry(std::string_view section, std::string_view name) {
@@ -202,7 +211,9 @@ Json Finished(Json tree) {
 } // namespace
 
 std::string TemplatePath(std::string_view name) {
+    static std::mutex mutex;
     static std::map<std::string, std::string, std::less<>> paths;
+    const std::scoped_lock lock(mutex);
     if (const auto found = paths.find(name); found != paths.end())
         return found->second;
     const std::string usual = fmt::format("templates/{}.json", name);

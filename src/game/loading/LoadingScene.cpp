@@ -1,10 +1,12 @@
 #include "game/loading/LoadingScene.h"
 
 #include "engine/animation/RigData.h"
+#include "engine/animation/RigModel.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/common/AudioManager.h"
@@ -14,6 +16,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <set>
+
 namespace vex {
 
 namespace {
@@ -21,11 +26,34 @@ namespace {
 constexpr float kTitleSeconds = 2;
 constexpr float kLeaveSeconds = 0.25f;
 constexpr int kFirstHomeLevel = 2;
-/// The templates that a battle makes its armies from, made up a few a frame beside the rigs.
+/// The templates that a battle makes its armies from.
 constexpr const char* kBattleTemplates[] = {"unit-groups", "projectiles", "effects", "heroes",
                                             "skills"};
-constexpr std::size_t kTemplatesAFrame = 3;
 constexpr int kFramesBeforeReading = 2;
+
+void CollectTexts(const Json& json, std::set<std::string, std::less<>>& texts) {
+    if (json.IsText())
+        texts.insert(json.AsText());
+    else if (json.IsArray())
+        for (const Json& item : json.Items())
+            CollectTexts(item, texts);
+    else if (json.IsObject())
+        for (const auto& [key, value] : json.Members())
+            CollectTexts(value, texts);
+}
+
+/// Finds the sprites that the tree names, and moves the rigs that it names to the front. Returns
+/// the end of those.
+std::vector<std::string>::iterator ReadNamed(const Json& tree, std::vector<std::string>& rigs) {
+    std::set<std::string, std::less<>> texts;
+    CollectTexts(tree, texts);
+    for (const std::string& text : texts)
+        if (text.find('/') != std::string::npos)
+            Sprite::Exists(text);
+    return std::ranges::stable_partition(
+               rigs, [&](const std::string& rig) { return texts.contains(rig); })
+        .begin();
+}
 
 } // namespace
 
@@ -61,12 +89,32 @@ Routine LoadingScene::ReadAhead() {
     // the cores that the reading takes. The title is made before the game's first frame, so it
     // waits for the next.
     co_await Frames(kFramesBeforeReading);
+    StartReading();
+    for (bool prepared = false; !prepared || !ReadAll();) {
+        co_await NextFrame();
+        if (!prepared && (prepared = SceneRead()))
+            World::PrepareScene(FirstScene());
+        while (MakeUpReadRig()) {
+        }
+    }
+}
+
+void LoadingScene::StartReading() {
     std::vector<std::string> rigs;
     for (const char* folder : {"troops", "heroes", "fx", "bosses", "props", "tower"})
         for (const std::string& name : Assets::List(fmt::format("rigs/{}", folder)))
             rigs.push_back(fmt::format("{}/{}", folder, name));
-    _reader = std::jthread(
-        [this, rigs, sounds = Assets::List("sounds", ".ogg")](const std::stop_token& stop) {
+    // Read while a rig waits to be taken.
+    std::vector<std::function<void()>> aside;
+    for (const char* folder : kBattleTemplates)
+        for (const std::string& name : Assets::List(fmt::format("templates/{}", folder)))
+            aside.emplace_back(
+                [path = fmt::format("{}/{}", folder, name)] { Template::Load(path); });
+    for (const std::string& name : Assets::List("sounds", ".ogg"))
+        aside.emplace_back([name] { Sound::Named(name); });
+    _reader =
+        std::jthread([this, rigs = std::move(rigs), aside = std::move(aside),
+                      scene = std::string(FirstScene())](const std::stop_token& stop) mutable {
             const auto guarded = [this](const auto& read) {
                 try {
                     read();
@@ -79,57 +127,91 @@ Routine LoadingScene::ReadAhead() {
                 const std::scoped_lock lock(_read.mutex);
                 return _read.rigs.empty();
             };
-            auto sound = sounds.begin();
-            for (auto rig = rigs.begin(); rig != rigs.end() && !stop.stop_requested(); ++rig) {
-                guarded([&] {
-                    Json file = RigData::FileOf(*rig);
-                    const std::scoped_lock lock(_read.mutex);
-                    _read.rigs.emplace_back(*rig, std::move(file));
-                });
-                for (; sound != sounds.end() && !stop.stop_requested() && !taken(); ++sound)
-                    guarded([&] { Sound::Named(*sound); });
-                std::unique_lock lock(_read.mutex);
-                _read.taken.wait(lock, stop, [this] { return _read.rigs.empty(); });
+            // The scene's own rigs come first, so that preparing it reads none. A fault in it is
+            // for the scene's load to report.
+            auto sceneRigs = rigs.begin();
+            try {
+                sceneRigs = ReadNamed(Template::LoadScene(scene).Data(), rigs);
+            } catch (const DataError&) {
             }
-            for (; sound != sounds.end() && !stop.stop_requested(); ++sound)
-                guarded([&] { Sound::Named(*sound); });
-            const std::scoped_lock lock(_read.mutex);
-            _read.done = true;
+            auto next = aside.begin();
+            for (auto rig = rigs.begin(); rig != rigs.end() && !stop.stop_requested(); ++rig) {
+                if (rig == sceneRigs) {
+                    const std::scoped_lock lock(_read.mutex);
+                    _read.sceneRead = true;
+                }
+                guarded([&] {
+                    RigModel read = RigData::Read(*rig);
+                    const std::scoped_lock lock(_read.mutex);
+                    _read.rigs.emplace_back(*rig, std::move(read));
+                });
+                _read.changed.notify_all();
+                for (; next != aside.end() && !stop.stop_requested() && !taken(); ++next)
+                    guarded(*next);
+                std::unique_lock lock(_read.mutex);
+                _read.changed.wait(lock, stop, [this] { return _read.rigs.empty(); });
+            }
+            for (; next != aside.end() && !stop.stop_requested(); ++next)
+                guarded(*next);
+            {
+                const std::scoped_lock lock(_read.mutex);
+                _read.sceneRead = true;
+                _read.done = true;
+            }
+            _read.changed.notify_all();
         });
-    std::vector<std::string> templates;
-    for (const char* folder : kBattleTemplates)
-        for (const std::string& name : Assets::List(fmt::format("templates/{}", folder)))
-            templates.push_back(fmt::format("{}/{}", folder, name));
-    World::PrepareScene(FirstScene());
-    for (auto next = templates.begin();;) {
-        co_await NextFrame();
-        for (std::size_t i = 0; i < kTemplatesAFrame && next != templates.end(); ++i, ++next)
-            Log::Guarded([&] { Template::Load(*next); });
-        if (MakeUpReadRig() && next == templates.end())
-            break;
-    }
 }
 
 bool LoadingScene::MakeUpReadRig() {
-    std::optional<std::pair<std::string, Json>> rig;
+    std::optional<std::pair<std::string, RigModel>> rig;
     std::vector<std::string> faults;
-    bool done = false;
     {
         const std::scoped_lock lock(_read.mutex);
         if (!_read.rigs.empty()) {
             rig = std::move(_read.rigs.front());
             _read.rigs.pop_front();
-            _read.taken.notify_one();
         }
         faults = std::exchange(_read.faults, {});
-        done = _read.done && _read.rigs.empty();
     }
+    _read.changed.notify_all();
     for (const std::string& fault : faults)
         Log::Error("{}", fault);
-    // Made up here, as its skins find their sprites.
-    if (rig)
-        Log::Guarded([&] { RigData::Named(rig->first, rig->second); });
-    return done;
+    if (!rig)
+        return false;
+    // Added on this thread, where the scenes look rigs up.
+    Log::Guarded([&] { RigData::Named(rig->first, std::move(rig->second)); });
+    return true;
+}
+
+bool LoadingScene::SceneRead() {
+    const std::scoped_lock lock(_read.mutex);
+    return _read.sceneRead;
+}
+
+bool LoadingScene::ReadAll() {
+    const std::scoped_lock lock(_read.mutex);
+    return _read.done && _read.rigs.empty() && _read.faults.empty();
+}
+
+void LoadingScene::ReadRest() {
+    if (!_reader.joinable())
+        return;
+    while (!ReadAll()) {
+        if (MakeUpReadRig())
+            continue;
+        std::unique_lock lock(_read.mutex);
+        _read.changed.wait(lock, [this] { return _read.done || !_read.rigs.empty(); });
+    }
+}
+
+void LoadingScene::OnDestroyed() {
+    // Should the title go before the reading is done, what was read is kept all the same.
+    if (_reader.joinable()) {
+        _reader.request_stop();
+        _reader.join();
+    }
+    while (MakeUpReadRig()) {
+    }
 }
 
 void LoadingScene::OpenIrisOverCanvas() {
@@ -140,10 +222,13 @@ void LoadingScene::OpenIrisOverCanvas() {
 void LoadingScene::Leave() {
     OpenIrisOverCanvas();
     Tween::Size(_iris, {0, 0}, kLeaveSeconds);
-    Tween::Scale(_circleLoading, 0, kLeaveSeconds).OnComplete(Finish);
+    Tween::Scale(_circleLoading, 0, kLeaveSeconds).OnComplete([this] { Finish(); });
 }
 
 void LoadingScene::Finish() {
+    // On a slow machine the reading may not be done yet: the rest is made now, while the title
+    // still covers the screen, rather than in the first frames of the next scene.
+    ReadRest();
     World::LoadScene(FirstScene());
     if (MainModel::isFirstAccessInDay) {
         MissionManager::IncreaseLoginIndex();

@@ -1,6 +1,10 @@
+#include "engine/animation/RigData.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Time.h"
 #include "engine/render/Label.h"
+#include "engine/storage/Store.h"
 #include "game/common/AudioHelper.h"
 #include "game/common/AudioManager.h"
 #include "game/common/CountUp.h"
@@ -13,6 +17,11 @@
 #include "game/loading/LoadingScene.h"
 #include "game/state/Shared.h"
 #include "support/GameTest.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <thread>
 
 namespace vex {
 
@@ -205,9 +214,29 @@ TEST_F(LoadingTest, TheTitleMakesTheFirstSceneAheadOnlyOnceItsOwnFirstFrameIsDra
     World::EndFrame();
     RunFrames(1);
     EXPECT_EQ(World::PreparedScene(), nullptr);
-    RunFrames(1);
+    // Then as soon as its thread has read the scene and its rigs, while the title stays.
+    Time::Suspend();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!World::PreparedScene() && std::chrono::steady_clock::now() < end) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Time::Resume();
     ASSERT_NE(World::PreparedScene(), nullptr);
     EXPECT_EQ(World::PreparedScene()->name, LoadingScene::FirstScene());
+}
+
+TEST_F(LoadingTest, EveryRigIsReadBeforeTheTitleGoesHoweverLongTheReadingTakes) {
+    // Frames without drawing come faster than the reading thread can keep up with, as on a slow
+    // machine: the title must still have each rig read, once, before the first scene shows.
+    Store::SetInt("service-consent", 1);
+    World::LoadScene("Loading");
+    World::EndFrame();
+    RunSeconds(2.3f);
+    ASSERT_EQ(World::SceneName(), LoadingScene::FirstScene());
+    for (const char* folder : {"troops", "heroes", "fx", "bosses", "props", "tower"})
+        for (const std::string& name : Assets::List(fmt::format("rigs/{}", folder)))
+            EXPECT_TRUE(RigData::IsLoaded(fmt::format("{}/{}", folder, name))) << name;
 }
 
 TEST_F(LoadingTest, ATransitionBlocksInputAndLoadsTheSceneThatWasAskedForFirst) {
