@@ -12,7 +12,8 @@
 
 namespace vex {
 
-/// Any thread may load one, as in `CachedFile`.
+/// Any thread may load one. A file is expanded outside the lock, so two threads may expand the
+/// same one at once: the first kept stays.
 Template Template::LoadFile(const std::string& path) {
     static std::mutex mutex;
     static std::map<std::string, Template> cache;
