@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace vex::Assets {
 namespace {
@@ -53,12 +52,17 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 }
 
 std::string LoadText(std::string_view path) {
-    std::ifstream file(PathOf(path), std::ios::binary);
-    if (!file)
+    const std::string place = PathOf(path);
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(place, missing);
+    std::ifstream file(place, std::ios::binary);
+    if (missing || !file)
         throw DataError("no such asset").Within(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    // Read in one piece: a stream of text would grow by copying.
+    std::string text(size, '\0');
+    if (!file.read(text.data(), static_cast<std::streamsize>(text.size())))
+        throw DataError("cannot be read").Within(path);
+    return text;
 }
 
 Json LoadJson(std::string_view path) {

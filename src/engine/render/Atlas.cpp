@@ -96,16 +96,27 @@ AtlasRegion Atlas::AddSprite(const SpriteData& sprite, int level, int saturation
             return region;
         }
     }
+    // A large picture is read in bands side by side, each uploaded to its rows of the page, so
+    // that a backdrop does not hold the frame while the other threads have finished.
+    const bool shared = SharesPage(width, height);
+    const int bands = shared ? 1 : Pixels::Bands(height);
     const float intensity = static_cast<float>(saturation) / kFullSaturation;
-    AddJob(
-        [&sprite, level, intensity] {
-            Pixels pixels = Pixels::Load(sprite.texture, sprite.width, sprite.height, level);
-            if (intensity < 1)
-                pixels.Desaturate(intensity);
-            return pixels;
-        },
-        width, height, SharesPage(width, height));
-    _readings[_uploads.size() - 1] = {&sprite, level, saturation};
+    for (int band = 0; band < bands; ++band) {
+        if (band > 0)
+            _uploads.push_back({region.page, 0, band * Pixels::kBandRows, {}});
+        const std::optional<int> part = shared ? std::nullopt : std::optional(band);
+        AddJob(
+            [&sprite, level, intensity, part] {
+                Pixels pixels =
+                    Pixels::Load(sprite.texture, sprite.width, sprite.height, level, part);
+                if (intensity < 1)
+                    pixels.Desaturate(intensity);
+                return pixels;
+            },
+            width, shared ? height : std::min(Pixels::kBandRows, height - band * Pixels::kBandRows),
+            shared);
+        _readings[_uploads.size() - 1] = {&sprite, level, saturation};
+    }
     return region;
 }
 
@@ -119,7 +130,8 @@ void Atlas::AddJob(std::function<Pixels()> make, int width, int height, bool fin
 }
 
 void Atlas::FinishJobs() {
-    for (PixelJobs::Job& job : _jobs->Finish()) {
+    std::deque<PixelJobs::Job> jobs = _jobs->Finish();
+    for (PixelJobs::Job& job : jobs) {
         _uploads[job.upload].pixels = std::move(job.pixels);
         const auto reading = _readings.find(job.upload);
         if (reading == _readings.end())
@@ -130,6 +142,16 @@ void Atlas::FinishJobs() {
                 InPicture(job.core, Vec2(sprite->width, sprite->height) / Vec2(1 << level));
         else if (!std::exchange(_pictures[sprite->imageNumber].unreadable, true))
             Log::Error("sprite {}: {}", sprite->name, job.fault);
+    }
+    // A picture read in bands shows none of them when one cannot be read.
+    for (const PixelJobs::Job& job : jobs) {
+        const auto reading = _readings.find(job.upload);
+        if (reading != _readings.end() && !job.fault.empty())
+            for (const auto& [upload, band] : _readings)
+                if (band == reading->second) {
+                    Pixels& pixels = _uploads[upload].pixels;
+                    pixels = Pixels(pixels.width, pixels.height);
+                }
     }
     _readings.clear();
 }

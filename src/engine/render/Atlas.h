@@ -127,9 +127,11 @@ private:
         const SpriteData* sprite = nullptr;
         int level = 0;
         int saturation = 0;
+        bool operator==(const Reading&) const = default;
     };
 
-    /// By upload: the copy of a sprite whose pixels are being read for it.
+    /// By upload, several for a picture read in bands: the copy of a sprite whose pixels are being
+    /// read for it.
     std::unordered_map<std::size_t, Reading> _readings;
     /// Never null; apart so that an emptied atlas keeps it.
     std::unique_ptr<PixelJobs> _jobs = std::make_unique<PixelJobs>();

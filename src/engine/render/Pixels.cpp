@@ -5,34 +5,111 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace vex {
 
 Pixels::Pixels(int columns, int rows, Rgba fill)
     : width(columns), height(rows), data(static_cast<std::size_t>(columns) * rows, fill) {}
 
-Pixels Pixels::Load(const std::string& path, int columns, int rows, int level) {
-    const auto checked = [&](std::size_t bytes) {
-        if (ZSTD_isError(bytes))
-            throw DataError(ZSTD_getErrorName(bytes)).Within(path);
+namespace {
+
+/// A skippable frame, which opens a texture with its table of bands.
+constexpr std::uint32_t kTableMark = 0x184D2A56;
+
+std::uint32_t Number(std::string_view bytes, std::size_t index) {
+    std::uint32_t number = 0;
+    for (int i = 3; i >= 0; --i)
+        number = number << 8 | static_cast<std::uint8_t>(bytes[index * 4 + i]);
+    return number;
+}
+
+/// A baked texture, read a part at a time.
+class TextureFile {
+public:
+    explicit TextureFile(const std::string& path)
+        : _path(path), _file(Assets::PathOf(path), std::ios::binary) {
+        if (!_file)
+            throw DataError("no such asset").Within(path);
+        _file.seekg(0, std::ios::end);
+        _size = static_cast<std::uint64_t>(_file.tellg());
+        const std::string head = Read(0, 12);
+        if (Number(head, 0) != kTableMark || Number(head, 2) != Pixels::kBandRows)
+            throw Malformed("has no table of bands of this layout");
+        const std::uint32_t tableBytes = Number(head, 1);
+        if (tableBytes % 4 != 0 || tableBytes < 4)
+            throw Malformed("has a malformed table of bands");
+        const std::string table = Read(12, tableBytes - 4);
+        std::uint64_t start = 8 + tableBytes;
+        for (std::size_t band = 0; band < table.size() / 4; ++band)
+            start += _bands.emplace_back(start, Number(table, band)).second;
+    }
+
+    /// Where each band lies in the file, and its size: at every level in order.
+    const std::vector<std::pair<std::uint64_t, std::uint32_t>>& Bands() const { return _bands; }
+
+    std::string Read(std::uint64_t offset, std::size_t size) {
+        if (offset + size > _size)
+            throw Malformed("is cut short");
+        std::string bytes(size, '\0');
+        _file.seekg(static_cast<std::streamoff>(offset));
+        if (!_file.read(bytes.data(), static_cast<std::streamsize>(size)))
+            throw Malformed("is cut short");
         return bytes;
-    };
-    const auto firstFrame = [&](std::string_view frames) {
-        return frames.substr(0,
-                             checked(ZSTD_findFrameCompressedSize(frames.data(), frames.size())));
-    };
-    const std::string file = Assets::LoadText(path);
-    std::string_view frames = file;
+    }
+
+    DataError Malformed(const std::string& what) const { return DataError(what).Within(_path); }
+
+private:
+    std::string _path;
+    std::ifstream _file;
+    std::uint64_t _size = 0;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> _bands;
+};
+
+} // namespace
+
+Pixels Pixels::Load(const std::string& path, int columns, int rows, int level,
+                    std::optional<int> band) {
+    TextureFile file(path);
+    std::size_t first = 0;
     for (int i = 0; i < level; ++i) {
-        frames.remove_prefix(firstFrame(frames).size());
+        first += Bands(rows);
         columns = (columns + 1) / 2;
         rows = (rows + 1) / 2;
     }
-    const std::string_view frame = firstFrame(frames);
-    Pixels pixels(columns, rows);
-    const std::size_t bytes = pixels.data.size() * sizeof(Rgba);
-    if (checked(ZSTD_decompress(pixels.data.data(), bytes, frame.data(), frame.size())) != bytes)
-        throw DataError("is not of the size that its sheet gives").Within(path);
+    int top = 0;
+    int bands = Bands(rows);
+    if (band) {
+        if (*band < 0 || *band >= bands)
+            throw file.Malformed("has no such band");
+        first += *band;
+        top = *band * kBandRows;
+        bands = 1;
+    }
+    if (bands == 0 || first + bands > file.Bands().size())
+        throw file.Malformed("has fewer bands than its sheet gives");
+    const auto [start, ignored] = file.Bands()[first];
+    const auto [last, lastBytes] = file.Bands()[first + bands - 1];
+    const std::string packed = file.Read(start, last + lastBytes - start);
+
+    Pixels pixels;
+    pixels.width = columns;
+    pixels.height = std::min(rows - top, bands * kBandRows);
+    pixels.data.resize(static_cast<std::size_t>(columns) * pixels.height);
+    auto* out = reinterpret_cast<char*>(pixels.data.data());
+    const std::size_t rowBytes = sizeof(Rgba) * columns;
+    for (int i = 0; i < bands; ++i) {
+        const auto [offset, bytes] = file.Bands()[first + i];
+        const std::size_t wanted = rowBytes * std::min(kBandRows, rows - top - i * kBandRows);
+        const std::size_t unpacked =
+            ZSTD_decompress(out, wanted, packed.data() + (offset - start), bytes);
+        if (ZSTD_isError(unpacked))
+            throw file.Malformed(ZSTD_getErrorName(unpacked));
+        if (unpacked != wanted)
+            throw file.Malformed("is not of the size that its sheet gives");
+        out += wanted;
+    }
     return pixels;
 }
 
