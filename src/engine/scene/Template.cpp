@@ -1,31 +1,23 @@
 #include "engine/scene/Template.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/SharedCache.h"
 #include "engine/scene/TemplateBuilder.h"
 #include "engine/scene/TemplateExpander.h"
 #include "engine/scene/World.h"
 
 #include <fmt/core.h>
 
-#include <map>
-#include <mutex>
-
 namespace vex {
 
-/// Any thread may load one. A file is expanded outside the lock, so two threads may expand the
-/// same one at once: the first kept stays.
+/// Any thread may load one.
 Template Template::LoadFile(const std::string& path) {
-    static std::mutex mutex;
-    static std::map<std::string, Template> cache;
-    {
-        const std::scoped_lock lock(mutex);
-        if (const auto found = cache.find(path); found != cache.end())
-            return found->second;
-    }
-    Template loaded;
-    loaded._data = std::make_shared<Loaded>(Loaded{ExpandTemplateFile(path), path});
-    const std::scoped_lock lock(mutex);
-    return cache.try_emplace(path, loaded).first->second;
+    static SharedCache<Template> cache;
+    return cache.Get(path, [&] {
+        Template loaded;
+        loaded._data = std::make_shared<Loaded>(Loaded{ExpandTemplateFile(path), path});
+        return loaded;
+    });
 }
 
 Template Template::Load(std::string_view name) {

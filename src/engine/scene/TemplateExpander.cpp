@@ -1,32 +1,22 @@
 #include "engine/scene/TemplateExpander.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/SharedCache.h"
 #include "engine/core/Text.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 
 namespace vex {
 namespace {
 
 constexpr int kMaxIncludeDepth = 32;
 
-/// Any thread may expand a template, as the title reads ahead on a thread of its own. A file is
-/// read outside the lock, so two threads may read the same one at once: the first stays.
+/// Any thread may expand a template, as the title reads ahead on a thread of its own.
 const Json& CachedFile(const std::string& path) {
-    static std::mutex mutex;
-    static std::map<std::string, Json> files;
-    {
-        const std::scoped_lock lock(mutex);
-        if (const auto found = files.find(path); found != files.end())
-            return found->second;
-    }
-    Json read = Assets::LoadJson(path);
-    const std::scoped_lock lock(mutex);
-    return files.try_emplace(path, std::move(read)).first->second;
+    static SharedCache<Json> files;
+    return files.Get(path, [&] { return Assets::LoadJson(path); });
 }
 
 const Json& ThemeEntry(std::string_view section, std::string_view name) {
@@ -211,14 +201,12 @@ Json Finished(Json tree) {
 } // namespace
 
 std::string TemplatePath(std::string_view name) {
-    static std::mutex mutex;
-    static std::map<std::string, std::string, std::less<>> paths;
-    const std::scoped_lock lock(mutex);
-    if (const auto found = paths.find(name); found != paths.end())
-        return found->second;
-    const std::string usual = fmt::format("templates/{}.json", name);
-    const std::string bare = fmt::format("{}.json", name);
-    return paths[std::string(name)] = !Assets::Exists(usual) && Assets::Exists(bare) ? bare : usual;
+    static SharedCache<std::string> paths;
+    return paths.Get(name, [&] {
+        const std::string usual = fmt::format("templates/{}.json", name);
+        const std::string bare = fmt::format("{}.json", name);
+        return !Assets::Exists(usual) && Assets::Exists(bare) ? bare : usual;
+    });
 }
 
 Json ExpandNode(const Json& node) {
