@@ -62,7 +62,14 @@ int Kerning(char32_t letter, char32_t next) {
         return 0;
     const auto a = static_cast<char16_t>(letter);
     const auto b = static_cast<char16_t>(next);
-    return ShapedWidth({a, b}) - ShapedWidth({a}) - ShapedWidth({b}) + ShapedWidth({});
+    // A new scene's text brings a hundred or so new pairs, and shaping each takes some time.
+    static std::map<char16_t, int> alone;
+    const auto width = [](char16_t single) {
+        const auto found = alone.find(single);
+        return found != alone.end() ? found->second : alone[single] = ShapedWidth({single});
+    };
+    static const int bars = ShapedWidth({});
+    return ShapedWidth({a, b}) - width(a) - width(b) + bars;
 }
 
 /// The letter with `margin` empty pixels all around.

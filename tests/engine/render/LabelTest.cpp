@@ -95,6 +95,24 @@ TEST_F(Labels, ALineBreaksNeitherAfterANumberNorBeforeASlash) {
     EXPECT_EQ(LineStarts(_label), "W3");
 }
 
+TEST_F(Labels, PairsThatTheFontKernsSitCloserAndOthersDoNot) {
+    // Each letter's own width is shaped once and kept, so later pairs share what earlier ones
+    // found.
+    const struct {
+        const char32_t* pair;
+        bool kerned;
+    } pairs[] = {{U"AV", true},  {U"VA", true},  {U"To", true},  {U"AH", false},
+                 {U"HA", false}, {U"oT", false}, {U"11", false}, {U"nn", false}};
+    for (const auto& [pair, kerned] : pairs) {
+        const float closer = Font::Advance(pair[0], 0) - Font::Advance(pair[0], pair[1]);
+        if (kerned)
+            EXPECT_GT(closer, 0.05f) << static_cast<char>(pair[0]) << static_cast<char>(pair[1]);
+        else
+            EXPECT_NEAR(closer, 0, 0.002f)
+                << static_cast<char>(pair[0]) << static_cast<char>(pair[1]);
+    }
+}
+
 /// The height of the label's smallest capitals in pixels of the window.
 float DrawnCapitals(const Label& label) {
     float smallest = 1e9f;
