@@ -5,6 +5,7 @@ function(use_common_setup target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE
     fmt::fmt spdlog::spdlog box2d::box2d PkgConfig::ENGINE_LIBS PkgConfig::BUNDLE_LIBS)
+  target_include_directories(${target} SYSTEM PRIVATE ${CURL_INCLUDE_DIRS})
   if(target STREQUAL "engine")
     target_precompile_headers(${target} PRIVATE
       <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <span>

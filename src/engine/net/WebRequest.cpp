@@ -1,8 +1,7 @@
 #include "engine/net/WebRequest.h"
 
 #include "engine/core/Log.h"
-
-#include <curl/curl.h>
+#include "engine/net/Curl.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,8 +14,13 @@ constexpr long kMaxRedirects = 32;
 std::vector<std::weak_ptr<WebRequest>> finished;
 int running = 0;
 
+/// Only once a request has found the library.
+const Curl& Library() {
+    return *Curl::Get();
+}
+
 CURLM* Transfers() {
-    static CURLM* const transfers = curl_multi_init();
+    static CURLM* const transfers = Library().multi_init();
     return transfers;
 }
 
@@ -42,7 +46,7 @@ const char* ErrorText(CURLcode code) {
     case CURLE_BAD_CONTENT_ENCODING:
         return "Unrecognized content-encoding";
     default:
-        return curl_easy_strerror(code);
+        return Library().easy_strerror(code);
     }
 }
 
@@ -69,23 +73,26 @@ WebRequest::~WebRequest() {
 void WebRequest::Send() {
     if (_transfer || IsDone())
         throw std::logic_error("Request already transmitted");
+    if (!Curl::Get())
+        return Finish(RequestResult::ConnectionError, "No library for web requests");
+    const Curl& curl = Library();
     CURLM* transfers = Transfers();
-    _transfer = curl_easy_init();
+    _transfer = curl.easy_init();
     if (!_transfer)
         return Finish(RequestResult::ConnectionError, ErrorText(CURLE_OUT_OF_MEMORY));
-    curl_easy_setopt(_transfer, CURLOPT_URL, _url.c_str());
-    curl_easy_setopt(_transfer, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(_transfer, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(_transfer, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(_transfer, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(_transfer, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(_transfer, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(_transfer, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(_transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
-    curl_easy_setopt(_transfer, CURLOPT_WRITEFUNCTION, &WebRequest::Receive);
-    curl_easy_setopt(_transfer, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(_transfer, CURLOPT_PRIVATE, this);
-    curl_multi_add_handle(transfers, _transfer);
+    curl.easy_setopt(_transfer, CURLOPT_URL, _url.c_str());
+    curl.easy_setopt(_transfer, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl.easy_setopt(_transfer, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(_transfer, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(_transfer, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl.easy_setopt(_transfer, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl.easy_setopt(_transfer, CURLOPT_ACCEPT_ENCODING, "");
+    curl.easy_setopt(_transfer, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(_transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
+    curl.easy_setopt(_transfer, CURLOPT_WRITEFUNCTION, &WebRequest::Receive);
+    curl.easy_setopt(_transfer, CURLOPT_WRITEDATA, this);
+    curl.easy_setopt(_transfer, CURLOPT_PRIVATE, this);
+    curl.multi_add_handle(transfers, _transfer);
     ++running;
 }
 
@@ -98,7 +105,7 @@ float WebRequest::Progress() const {
     constexpr float almostDone = 0.99f;
     curl_off_t total = 0;
     if (_transfer)
-        curl_easy_getinfo(_transfer, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        Library().easy_getinfo(_transfer, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     if (total <= 0)
         return IsDone() ? 1 : 0;
     return std::min(static_cast<float>(_downloaded) / static_cast<float>(total), almostDone);
@@ -108,10 +115,11 @@ void WebRequest::Poll() {
     if (running == 0)
         return;
     int count = 0;
-    curl_multi_perform(Transfers(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(Transfers(), &count)) {
+    const Curl& curl = Library();
+    curl.multi_perform(Transfers(), &count);
+    while (const CURLMsg* message = curl.multi_info_read(Transfers(), &count)) {
         WebRequest* request = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
+        curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
         request->Conclude(message->data.result);
     }
 }
@@ -136,7 +144,7 @@ std::size_t WebRequest::Receive(char* bytes, std::size_t, std::size_t count, voi
 
 void WebRequest::Conclude(int code) {
     long status = 0;
-    curl_easy_getinfo(_transfer, CURLINFO_RESPONSE_CODE, &status);
+    Library().easy_getinfo(_transfer, CURLINFO_RESPONSE_CODE, &status);
     _responseCode = code == CURLE_OK && status == 0 ? 200 : status;
     const char* error = ErrorText(static_cast<CURLcode>(code));
     if (code == CURLE_WRITE_ERROR && _tooLarge)
@@ -164,8 +172,8 @@ void WebRequest::Finish(RequestResult result, std::string error) {
 void WebRequest::Release() {
     if (!_transfer)
         return;
-    curl_multi_remove_handle(Transfers(), _transfer);
-    curl_easy_cleanup(std::exchange(_transfer, nullptr));
+    Library().multi_remove_handle(Transfers(), _transfer);
+    Library().easy_cleanup(std::exchange(_transfer, nullptr));
     --running;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/net/WebRequest.h"
 
+#include "engine/net/Curl.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
@@ -82,6 +83,14 @@ TEST_F(WebRequestTest, ShowsProgressAndCompletesOnceInTheFrameAfterAnAbort) {
     RunFrames(2);
     EXPECT_EQ(completions, 1);
     EXPECT_THROW(request->Send(), std::logic_error);
+}
+
+TEST(Curl, OpensOnlyALibraryThatHasEveryCall) {
+    EXPECT_FALSE(Curl::Open("libvexmarch-nothing.so.1"));
+    EXPECT_FALSE(Curl::Open("libz.so.1")) << "a library, but not the web's";
+    const std::optional<Curl> curl = Curl::Open("libcurl.so.4");
+    ASSERT_TRUE(curl);
+    EXPECT_STREQ(curl->easy_strerror(CURLE_OK), "No error");
 }
 
 } // namespace
