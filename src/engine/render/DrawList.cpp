@@ -30,7 +30,7 @@ void DrawList::Collect(const Node& node, Context context) {
     const std::size_t firstItem = _items.size();
     const Mask* mask = nullptr;
     for (const auto& component : node.Components()) {
-        auto* visual = dynamic_cast<Visual*>(component.get());
+        Visual* visual = component->AsVisual();
         if (!visual || !visual->IsEnabled())
             continue;
         visual->Influence(context.scope);

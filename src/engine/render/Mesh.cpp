@@ -18,11 +18,13 @@ void Mesh::Add(int page, std::span<const MeshVertex> polygon, bool opaque) {
                             .firstVertex = static_cast<int>(_vertices.size()),
                             .firstIndex = static_cast<int>(_indices.size())});
     Batch& batch = _batches.back();
-    for (const MeshVertex& vertex : polygon)
-        _vertices.push_back(vertex);
-    for (int corner = 2; corner < corners; ++corner)
-        for (const int index : {0, corner - 1, corner})
-            _indices.push_back(batch.vertexCount + index);
+    _vertices.insert(_vertices.end(), polygon.begin(), polygon.end());
+    // A fan from the first corner.
+    for (int corner = 2; corner < corners; ++corner) {
+        _indices.push_back(batch.vertexCount);
+        _indices.push_back(batch.vertexCount + corner - 1);
+        _indices.push_back(batch.vertexCount + corner);
+    }
     batch.vertexCount += corners;
     batch.indexCount += 3 * (corners - 2);
 }

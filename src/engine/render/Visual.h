@@ -18,6 +18,7 @@ struct DrawScope {
 /// A component that has a say in how its node looks.
 class Visual : public Component {
 public:
+    Visual* AsVisual() final { return this; }
     /// Gives `target` a component that looks like this one and does nothing. See `CloneLook`.
     virtual void CopyLook(Node& /*target*/) const {}
 

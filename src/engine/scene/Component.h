@@ -12,6 +12,8 @@
 
 namespace vex {
 
+class Visual;
+
 /// A piece of behaviour on a node. It lives as long as the node does.
 class Component : public Object {
 public:
@@ -28,6 +30,9 @@ public:
     /// Shows or hides the component's node.
     void SetActive(bool active) const { _node->SetActive(active); }
     Vec2 Position() const { return _node->Position(); }
+    /// Itself, where it has a say in how its node looks: for the draw list, which asks every
+    /// component of every node in each frame, a cast would cost more than the question.
+    virtual Visual* AsVisual() { return nullptr; }
 
     /// A disabled component is still created and keeps its routines, but runs no other hook.
     void SetEnabled(bool enabled);
