@@ -162,21 +162,20 @@ const Atlas::Glyph& Atlas::FindGlyph(char32_t letter, float size, bool outline) 
         ++bucket;
     const auto [entry, isNew] = _glyphs.try_emplace(letter << 10 | *bucket << 1 | outline);
     if (isNew) {
-        Font::Glyph drawn = Font::Rasterize(letter, *bucket, outline);
-        const Vec2 extent(drawn.pixels.width, drawn.pixels.height);
-        const Vec2 corner{drawn.corner.x, drawn.corner.y - extent.y};
-        if (!drawn.pixels.data.empty()) {
-            const Rect area{corner / Vec2(*bucket), (corner + extent) / Vec2(*bucket)};
-            if (!outline) {
-                entry->second = {Place(std::move(drawn.pixels), extent), area};
-            } else {
-                const int width = drawn.pixels.width;
-                const int height = drawn.pixels.height;
-                entry->second = {Reserve(width, height, extent), area};
-                AddJob([filled = std::move(drawn.pixels),
-                        side = *bucket] { return Font::Outline(filled, side); },
-                       width, height);
-            }
+        // The letter is drawn on another thread, and its place kept meanwhile.
+        const int side = *bucket;
+        const Font::Box box = Font::Measure(letter, side, outline);
+        if (box.width > 0) {
+            const Vec2 extent(box.width, box.height);
+            const Vec2 corner{box.corner.x, box.corner.y - extent.y};
+            const Rect area{corner / Vec2(side), (corner + extent) / Vec2(side)};
+            entry->second = {Reserve(box.width, box.height, extent), area};
+            AddJob(
+                [letter, side, outline] {
+                    Pixels filled = Font::Rasterize(letter, side, outline);
+                    return outline ? Font::Outline(filled, side) : filled;
+                },
+                box.width, box.height);
         }
     }
     Drawn(entry->second.region);

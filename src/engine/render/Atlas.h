@@ -67,8 +67,8 @@ public:
 
     const std::vector<Page>& Pages() const { return _pages; }
     /// The pixels placed since the last call, which ends a frame. The sprites among them are read,
-    /// and the outlines drawn, on other threads from the moment that they are found, since a new
-    /// scene's first frame brings a hundred or more of them; this waits for what is unfinished.
+    /// and the letters drawn, on other threads from the moment that they are found, since a new
+    /// scene's first frame brings a hundred or more of each; this waits for what is unfinished.
     std::vector<Upload> TakeUploads();
     /// What the pages take as textures.
     std::size_t Bytes() const;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <tuple>
 
 namespace vex {
@@ -18,19 +19,60 @@ constexpr const char* kFile = "fonts/LeagueSpartan-ExtraBold.otf";
 /// Large enough for whole pixels to be exact measures.
 constexpr int kMeasuringSize = 1000;
 
+/// A face of the font serves one thread at a time, and opening or closing one changes what all
+/// faces share. The faces that measure are shared, under this lock, and so is what is kept of the
+/// letters; each thread that draws letters has a face of its own, and takes it only to open it.
+std::mutex gFontLock;
+
+TTF_Font* OpenFace(int size) {
+    TTF_Font* face = nullptr;
+    if (TTF_WasInit() || TTF_Init() == 0)
+        face = TTF_OpenFont(Assets::PathOf(kFile).c_str(), size);
+    if (!face)
+        throw DataError(fmt::format("{}: {}", kFile, SDL_GetError()));
+    TTF_SetFontHinting(face, TTF_HINTING_NONE);
+    return face;
+}
+
+/// The shared face of that size, under the lock.
 TTF_Font* Face(int size) {
     // Kept for the whole run.
     static auto& faces = *new std::map<int, TTF_Font*>;
     TTF_Font*& face = faces[size];
-    if (!face) {
-        if (TTF_WasInit() || TTF_Init() == 0)
-            face = TTF_OpenFont(Assets::PathOf(kFile).c_str(), size);
-        if (!face)
-            throw DataError(fmt::format("{}: {}", kFile, SDL_GetError()));
-        TTF_SetFontHinting(face, TTF_HINTING_NONE);
-    }
+    if (!face)
+        face = OpenFace(size);
     return face;
 }
+
+/// The calling thread's face for drawing, set to a size at a time: changing it takes microseconds
+/// where opening another takes a quarter of a millisecond.
+class DrawingFace {
+public:
+    DrawingFace() = default;
+    DrawingFace(const DrawingFace&) = delete;
+    DrawingFace& operator=(const DrawingFace&) = delete;
+    ~DrawingFace() {
+        if (_face) {
+            const std::scoped_lock lock(gFontLock);
+            TTF_CloseFont(_face);
+        }
+    }
+
+    TTF_Font* At(int size) {
+        if (!_face) {
+            const std::scoped_lock lock(gFontLock);
+            _face = OpenFace(size);
+        } else if (size != _size && TTF_SetFontSize(_face, size) != 0) {
+            throw DataError(fmt::format("{}: {}", kFile, SDL_GetError()));
+        }
+        _size = size;
+        return _face;
+    }
+
+private:
+    TTF_Font* _face = nullptr;
+    int _size = 0;
+};
 
 struct Metrics {
     int left = 0;
@@ -40,9 +82,9 @@ struct Metrics {
     int advance = 0;
 };
 
-Metrics MetricsOf(char32_t letter, int size) {
+Metrics MetricsOf(TTF_Font* face, char32_t letter) {
     Metrics m;
-    TTF_GlyphMetrics32(Face(size), letter, &m.left, &m.right, &m.bottom, &m.top, &m.advance);
+    TTF_GlyphMetrics32(face, letter, &m.left, &m.right, &m.bottom, &m.top, &m.advance);
     return m;
 }
 
@@ -72,24 +114,76 @@ int Kerning(char32_t letter, char32_t next) {
     return ShapedWidth({a, b}) - width(a) - width(b) + bars;
 }
 
-/// The letter with `margin` empty pixels all around.
-Font::Glyph Plain(char32_t letter, int size, int margin) {
-    const Metrics metrics = MetricsOf(letter, size);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
-        TTF_RenderGlyph32_Blended(Face(size), letter, {255, 255, 255, 255}), SDL_FreeSurface);
-    if (!line || metrics.right <= metrics.left)
+/// The empty pixels all around a letter, for its outline and drop or for none.
+int MarginOf(int size, bool outline) {
+    return outline ? static_cast<int>((Font::kOutline + Font::kDrop) * size) + 3 : 1;
+}
+
+Font::Box BoxOf(const Metrics& metrics, int margin) {
+    if (metrics.right <= metrics.left)
         return {};
+    return {metrics.right - metrics.left + 2 * margin, metrics.top - metrics.bottom + 2 * margin,
+            Vec2(metrics.left - margin, metrics.top + margin)};
+}
+
+/// The letter with `margin` empty pixels all around, in its box even where SDL_ttf fails.
+Pixels Plain(TTF_Font* face, char32_t letter, const Metrics& metrics, int margin) {
+    const Font::Box box = BoxOf(metrics, margin);
+    if (box.width == 0)
+        return {};
+    Pixels pixels(box.width, box.height);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
+        TTF_RenderGlyph32_Blended(face, letter, {255, 255, 255, 255}), SDL_FreeSurface);
+    if (!line)
+        return pixels;
     // SDL_ttf draws a whole line, and moves a letter that would stick out of it.
     const int left = std::max(metrics.left, 0) - margin;
-    const int top = std::max(TTF_FontAscent(Face(size)) - metrics.top, 0) - margin;
-    Pixels pixels(metrics.right - metrics.left + 2 * margin,
-                  metrics.top - metrics.bottom + 2 * margin);
+    const int top = std::max(TTF_FontAscent(face) - metrics.top, 0) - margin;
     for (int y = std::max(-top, 0); y < std::min(pixels.height, line->h - top); ++y) {
         const auto* row = static_cast<const Uint32*>(line->pixels) + (y + top) * line->pitch / 4;
         for (int x = std::max(-left, 0); x < std::min(pixels.width, line->w - left); ++x)
             pixels.At(x, y).fill(row[x + left] >> 24);
     }
-    return {std::move(pixels), Vec2(metrics.left - margin, metrics.top + margin)};
+    return pixels;
+}
+
+/// A letter's shape, as coverage alone.
+struct Shape {
+    Font::Box box;
+    std::vector<std::uint8_t> cover;
+};
+
+/// A new scene's atlas starts empty and draws again most of the letters that the last one drew,
+/// so their shapes are kept, up to a bound.
+class KeptShapes {
+public:
+    const Shape* Find(char32_t letter, int size, bool outline) const {
+        const auto found = _shapes.find({letter, size, outline});
+        return found == _shapes.end() ? nullptr : &found->second;
+    }
+
+    void Keep(char32_t letter, int size, bool outline, Font::Box box, const Pixels& pixels) {
+        const std::size_t bytes = pixels.data.size();
+        if (bytes == 0 || _bytes + bytes > kMostBytes || Find(letter, size, outline))
+            return;
+        _bytes += bytes;
+        Shape& shape = _shapes[{letter, size, outline}];
+        shape.box = box;
+        shape.cover.reserve(bytes);
+        for (const Rgba& pixel : pixels.data)
+            shape.cover.push_back(pixel[3]);
+    }
+
+private:
+    static constexpr std::size_t kMostBytes = 2 << 20;
+    std::map<std::tuple<char32_t, int, bool>, Shape> _shapes;
+    std::size_t _bytes = 0;
+};
+
+KeptShapes& Kept() {
+    // Kept for the whole run.
+    static auto& kept = *new KeptShapes;
+    return kept;
 }
 
 bool IsInterior(const Pixels& letter, int x, int y) {
@@ -130,50 +224,48 @@ Pixels Outlined(const Pixels& letter, float radius, float drop) {
 } // namespace
 
 float Font::CapHeight() {
-    static const float height = MetricsOf(U'H', kMeasuringSize).top / float{kMeasuringSize};
+    static const float height = [] {
+        const std::scoped_lock lock(gFontLock);
+        return MetricsOf(Face(kMeasuringSize), U'H').top / float{kMeasuringSize};
+    }();
     return height;
 }
 
 float Font::Advance(char32_t letter, char32_t next) {
+    const std::scoped_lock lock(gFontLock);
     static std::map<std::pair<char32_t, char32_t>, float> known;
     if (const auto found = known.find({letter, next}); found != known.end())
         return found->second;
-    const int advance = MetricsOf(letter, kMeasuringSize).advance + Kerning(letter, next);
+    const int advance = MetricsOf(Face(kMeasuringSize), letter).advance + Kerning(letter, next);
     return known[{letter, next}] = advance / float{kMeasuringSize};
 }
 
-Font::Glyph Font::Rasterize(char32_t letter, int size, bool outline) {
-    // A new scene's atlas starts empty and draws again most of the letters that the last one
-    // drew, so their shapes are kept, as coverage alone, up to a bound.
-    struct Shape {
-        Vec2 corner;
-        int width = 0;
-        std::vector<std::uint8_t> cover;
-    };
-    constexpr std::size_t kMostKeptBytes = 2 << 20;
-    static auto& kept = *new std::map<std::tuple<char32_t, int, bool>, Shape>;
-    static std::size_t keptBytes = 0;
-    if (const auto found = kept.find({letter, size, outline}); found != kept.end()) {
-        const Shape& shape = found->second;
-        Glyph glyph{Pixels(shape.width, static_cast<int>(shape.cover.size()) / shape.width),
-                    shape.corner};
-        std::ranges::transform(shape.cover, glyph.pixels.data.begin(), [](std::uint8_t cover) {
-            return Rgba{cover, cover, cover, cover};
-        });
-        return glyph;
+Font::Box Font::Measure(char32_t letter, int size, bool outline) {
+    const std::scoped_lock lock(gFontLock);
+    if (const Shape* kept = Kept().Find(letter, size, outline))
+        return kept->box;
+    return BoxOf(MetricsOf(Face(size), letter), MarginOf(size, outline));
+}
+
+Pixels Font::Rasterize(char32_t letter, int size, bool outline) {
+    {
+        const std::scoped_lock lock(gFontLock);
+        if (const Shape* kept = Kept().Find(letter, size, outline)) {
+            Pixels pixels(kept->box.width, kept->box.height);
+            std::ranges::transform(kept->cover, pixels.data.begin(), [](std::uint8_t cover) {
+                return Rgba{cover, cover, cover, cover};
+            });
+            return pixels;
+        }
     }
-    Glyph glyph =
-        Plain(letter, size, outline ? static_cast<int>((kOutline + kDrop) * size) + 3 : 1);
-    const std::size_t bytes = glyph.pixels.data.size();
-    if (bytes > 0 && keptBytes + bytes <= kMostKeptBytes) {
-        keptBytes += bytes;
-        Shape& shape = kept[{letter, size, outline}];
-        shape = {glyph.corner, glyph.pixels.width, {}};
-        shape.cover.reserve(bytes);
-        for (const Rgba& pixel : glyph.pixels.data)
-            shape.cover.push_back(pixel[3]);
-    }
-    return glyph;
+    static thread_local DrawingFace drawing;
+    TTF_Font* const face = drawing.At(size);
+    const int margin = MarginOf(size, outline);
+    const Metrics metrics = MetricsOf(face, letter);
+    Pixels pixels = Plain(face, letter, metrics, margin);
+    const std::scoped_lock lock(gFontLock);
+    Kept().Keep(letter, size, outline, BoxOf(metrics, margin), pixels);
+    return pixels;
 }
 
 Pixels Font::Outline(const Pixels& filled, int size) {

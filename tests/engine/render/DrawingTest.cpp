@@ -22,6 +22,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace vex {
 namespace {
@@ -318,8 +319,8 @@ TEST_F(Drawing, AnOutlinedLetterIsHollowAndItsPlainOneFilled) {
     const Atlas::Glyph outlined = _atlas.FindGlyph(U'O', 64, true);
     const std::vector<Atlas::Upload> uploads = _atlas.TakeUploads();
     ASSERT_EQ(uploads.size(), 2u);
-    EXPECT_EQ(uploads[0].pixels.data, Font::Rasterize(U'O', 64, false).pixels.Padded().data);
-    const Pixels filled = Font::Rasterize(U'O', 64, true).pixels;
+    EXPECT_EQ(uploads[0].pixels.data, Font::Rasterize(U'O', 64, false).Padded().data);
+    const Pixels filled = Font::Rasterize(U'O', 64, true);
     const Pixels outline = Font::Outline(filled, 64);
     EXPECT_EQ(uploads[1].pixels.data, outline.Padded().data);
     EXPECT_NE(outline.data, filled.data);
@@ -338,6 +339,50 @@ TEST_F(Drawing, AnOutlinedLetterIsHollowAndItsPlainOneFilled) {
     ASSERT_EQ(drawnAgain.size(), 2u);
     EXPECT_EQ(drawnAgain[0].pixels.data, uploads[0].pixels.data);
     EXPECT_EQ(drawnAgain[1].pixels.data, uploads[1].pixels.data);
+}
+
+TEST_F(Drawing, LettersDrawnSideBySideMatchThoseDrawnOneByOne) {
+    // Text is laid out meanwhile, as the frame's own thread does while the letters are drawn.
+    const std::jthread measuring([](const std::stop_token& stop) {
+        float width = 0;
+        while (!stop.stop_requested())
+            for (const char32_t letter : std::u32string_view(U"Wave 12!"))
+                width += Font::Advance(letter, U'a') + Font::Measure(letter, 40, true).width;
+        EXPECT_GT(width, 0);
+    });
+    struct Letter {
+        char32_t code;
+        float size;
+        bool outline;
+    };
+    std::vector<Letter> letters;
+    for (const float size : {12.0f, 30.0f, 100.0f})
+        for (const bool outline : {false, true})
+            for (const char32_t code : std::u32string_view(U"Ag0 %\u00e9"))
+                letters.push_back({code, size, outline});
+    Atlas oneByOne;
+    std::vector<Atlas::Upload> alone;
+    for (const Letter& letter : letters) {
+        _atlas.FindGlyph(letter.code, letter.size, letter.outline);
+        oneByOne.FindGlyph(letter.code, letter.size, letter.outline);
+        for (Atlas::Upload& upload : oneByOne.TakeUploads())
+            alone.push_back(std::move(upload));
+    }
+    const std::vector<Atlas::Upload> together = _atlas.TakeUploads();
+    ASSERT_EQ(together.size(), letters.size() - 6) << "a blank has no picture";
+    ASSERT_EQ(together.size(), alone.size());
+    for (std::size_t i = 0; i < together.size(); ++i) {
+        EXPECT_EQ(std::tie(together[i].page, together[i].x, together[i].y),
+                  std::tie(alone[i].page, alone[i].x, alone[i].y));
+        EXPECT_EQ(together[i].pixels.data, alone[i].pixels.data) << i;
+    }
+    // Each in the place kept for it, at the size of the letter drawn here.
+    const Atlas::Glyph& big = _atlas.FindGlyph(U'A', 100, true);
+    const Pixels filled = Font::Rasterize(U'A', 108, true);
+    const Pixels& drawn = together[5 * 5].pixels;
+    EXPECT_EQ(drawn.data, Font::Outline(filled, 108).Padded().data);
+    EXPECT_THAT(big.region.span * Vec2(Atlas::kPageSide),
+                IsNear(static_cast<float>(filled.width), -static_cast<float>(filled.height)));
 }
 
 TEST_F(Drawing, ABrokenPictureIsLoggedOnceAndShowsNothing) {
