@@ -21,15 +21,21 @@ constexpr int kMeasuringSize = 1000;
 
 /// A face of the font serves one thread at a time, and opening or closing one changes what all
 /// faces share. The faces that measure are shared, under this lock, and so is what is kept of the
-/// letters; each thread that draws letters has a face of its own, and takes it only to open it.
+/// letters; each thread that draws letters has a face of its own, and takes it only to open or
+/// close that face.
 std::mutex gFontLock;
+
+/// What SDL_ttf said when the font failed it.
+DataError FontFault() {
+    return DataError(fmt::format("{}: {}", kFile, SDL_GetError()));
+}
 
 TTF_Font* OpenFace(int size) {
     TTF_Font* face = nullptr;
     if (TTF_WasInit() || TTF_Init() == 0)
         face = TTF_OpenFont(Assets::PathOf(kFile).c_str(), size);
     if (!face)
-        throw DataError(fmt::format("{}: {}", kFile, SDL_GetError()));
+        throw FontFault();
     TTF_SetFontHinting(face, TTF_HINTING_NONE);
     return face;
 }
@@ -63,7 +69,7 @@ public:
             const std::scoped_lock lock(gFontLock);
             _face = OpenFace(size);
         } else if (size != _size && TTF_SetFontSize(_face, size) != 0) {
-            throw DataError(fmt::format("{}: {}", kFile, SDL_GetError()));
+            throw FontFault();
         }
         _size = size;
         return _face;
