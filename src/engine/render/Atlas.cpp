@@ -65,9 +65,36 @@ AtlasRegion Atlas::Find(Sprite sprite, float scale, float intensity) {
         static_cast<int>(std::clamp(intensity, 0.0f, 1.0f) * kFullSaturation + 0.5f);
     const int level = LevelFor(data, scale, kLevels);
     AtlasRegion& region = Slot(data.imageNumber, level, saturation);
-    if (region.page < 0 && !_pictures[data.imageNumber].unreadable)
+    if (region.page < 0 && !_pictures[data.imageNumber].unreadable) {
+        if (const std::optional<int> smaller = StandInLevel(data, level, saturation))
+            return StandIn(data, level, saturation, *smaller);
         region = AddSprite(data, level, saturation);
+    }
     return Drawn(region);
+}
+
+std::optional<int> Atlas::StandInLevel(const SpriteData& sprite, int level, int saturation) const {
+    if (SharesPage(Halved(sprite.width, level), Halved(sprite.height, level)) ||
+        std::ranges::count(_held, Owner{sprite.imageNumber, level, saturation}))
+        return std::nullopt;
+    for (int smaller = level + 1; smaller < kLevels; ++smaller)
+        if (SharesPage(Halved(sprite.width, smaller), Halved(sprite.height, smaller)))
+            return smaller;
+    return std::nullopt;
+}
+
+AtlasRegion Atlas::StandIn(const SpriteData& sprite, int level, int saturation, int smaller) {
+    const Reading wanted{&sprite, level, saturation};
+    if (!std::ranges::count(_later, wanted))
+        _later.push_back(wanted);
+    // The sharpest copy that the atlas already has, down to the largest that shares a page.
+    for (int sharper = level + 1; sharper < smaller; ++sharper)
+        if (const AtlasRegion& copy = Slot(sprite.imageNumber, sharper, saturation); copy.page >= 0)
+            return Drawn(copy);
+    AtlasRegion& copy = Slot(sprite.imageNumber, smaller, saturation);
+    if (copy.page < 0)
+        copy = AddSprite(sprite, smaller, saturation);
+    return Drawn(copy);
 }
 
 AtlasRegion Atlas::Drawn(AtlasRegion region) {
@@ -225,7 +252,13 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 std::vector<Atlas::Upload> Atlas::TakeUploads() {
     FinishJobs();
     ++_frame;
-    return std::exchange(_uploads, {});
+    std::vector<Upload> uploads = std::exchange(_uploads, {});
+    _showedStandIns = !_later.empty();
+    // Its smaller copy may have shown that a picture cannot be read.
+    for (const auto& [sprite, level, saturation] : std::exchange(_later, {}))
+        if (!_pictures[sprite->imageNumber].unreadable)
+            Slot(sprite->imageNumber, level, saturation) = AddSprite(*sprite, level, saturation);
+    return uploads;
 }
 
 void Atlas::Empty() {

@@ -60,7 +60,9 @@ public:
     };
 
     /// The copy of a sprite that suits `scale` pixels to the art unit; plain white for no sprite.
-    /// An image that cannot be read is logged once and shows nothing.
+    /// An image that cannot be read is logged once and shows nothing. A copy that needs a page of
+    /// its own is read for the next frame, and a smaller copy stands in for it in this one, so that
+    /// a new scene's first frame, which its cover hides, waits for none of its backdrops.
     AtlasRegion Find(Sprite sprite, float scale, float intensity);
     /// The copy of a letter that suits a size of so many pixels.
     const Glyph& FindGlyph(char32_t letter, float size, bool outline);
@@ -70,6 +72,9 @@ public:
     /// and the letters drawn, on other threads from the moment that they are found, since a new
     /// scene's first frame brings a hundred or more of each; this waits for what is unfinished.
     std::vector<Upload> TakeUploads();
+    /// Whether the frame that the last `TakeUploads` ended showed a smaller copy of a picture in
+    /// the place of the one that it will show from the next frame on.
+    bool ShowedStandIns() const { return _showedStandIns; }
     /// What the pages take as textures.
     std::size_t Bytes() const;
     /// What the pages that pictures share take.
@@ -107,6 +112,9 @@ private:
     /// Marks the region's page as asked for in this frame.
     AtlasRegion Drawn(AtlasRegion region);
     AtlasRegion AddSprite(const SpriteData& sprite, int level, int saturation);
+    /// The level of the copy that stands in for that one while it is read, if it needs one.
+    std::optional<int> StandInLevel(const SpriteData& sprite, int level, int saturation) const;
+    AtlasRegion StandIn(const SpriteData& sprite, int level, int saturation, int smaller);
     void FinishJobs();
     /// Gives the last upload its pixels on another thread.
     void AddJob(std::function<Pixels()> make, int width, int height, bool findCore = false);
@@ -133,6 +141,9 @@ private:
     /// By upload, several for a picture read in bands: the copy of a sprite whose pixels are being
     /// read for it.
     std::unordered_map<std::size_t, Reading> _readings;
+    /// The copies of large pictures that this frame found, to be read for the next.
+    std::vector<Reading> _later;
+    bool _showedStandIns = false;
     /// Never null; apart so that an emptied atlas keeps it.
     std::unique_ptr<PixelJobs> _jobs = std::make_unique<PixelJobs>();
     std::vector<Picture> _pictures;

@@ -176,7 +176,7 @@ void Renderer::DrawFrame() {
     }
 }
 
-void Renderer::Upload() {
+void Renderer::MakeTextures() {
     const std::size_t known = _textures.size();
     const std::vector<Atlas::Page>& pages = _atlas.Pages();
     _textures.resize(pages.size(), nullptr);
@@ -187,6 +187,11 @@ void Renderer::Upload() {
     for (std::size_t page = known; page < pages.size(); ++page)
         if (!pages[page].held)
             _textures[page] = MakeTexture(pages[page].width, pages[page].height);
+}
+
+void Renderer::Upload() {
+    MakeTextures();
+    // The pages that this adds, for the next frame, get their textures then.
     for (Atlas::Upload& upload : _atlas.TakeUploads()) {
         Pixels& pixels = upload.pixels;
         if (!_premultiplied)
@@ -228,6 +233,8 @@ SDL_Texture* Renderer::MakeTexture(int width, int height) {
 
 void Renderer::SaveScreenshot(const std::string& path) {
     DrawFrame();
+    if (_atlas.ShowedStandIns())
+        DrawFrame();
     const SDL_Rect all{0, 0, static_cast<int>(Screen::Size().x),
                        static_cast<int>(Screen::Size().y)};
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(

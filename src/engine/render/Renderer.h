@@ -29,7 +29,8 @@ public:
 
     /// Clears the target and draws the world at `Screen::Size()`. The caller presents it.
     void DrawFrame();
-    /// Draws a frame and writes it as a PNG. Throws `std::runtime_error` when that fails.
+    /// Draws a frame, with no picture standing in for another, and writes it as a PNG. Throws
+    /// `std::runtime_error` when that fails.
     void SaveScreenshot(const std::string& path);
     /// Forgets every texture, for when the device has lost them.
     void DropTextures();
@@ -51,6 +52,8 @@ private:
     /// The same for every page, and the atlas starts again empty.
     void SpareAll();
     void DestroySpares();
+    /// For the pages that the atlas has added since the last frame.
+    void MakeTextures();
     void Upload();
     /// The spare that holds that copy of a picture.
     SDL_Texture* TakeHolding(const Atlas::Owner& copy);

@@ -115,6 +115,28 @@ protected:
         return _list.Frame();
     }
 
+    /// The picture on a canvas of the software screen, at the size that it was made for.
+    static Node& AtFullSize(const SpriteData& picture) {
+        // The canvas's reference height to the small screen's.
+        constexpr int unitsToAPixel = 1080 / 36;
+        return OnCanvas(fmt::format(R"({{"size": [{}, {}], "Image": {{"sprite": "{}"}}}})",
+                                    picture.width * unitsToAPixel, picture.height * unitsToAPixel,
+                                    picture.name));
+    }
+
+    /// The textures of pages of their own that the last frame drew from.
+    static std::set<SDL_Texture*> OwnTextures(const Renderer& renderer) {
+        std::set<SDL_Texture*> textures;
+        for (const Mesh::Batch& batch : renderer.List().Frame().Batches()) {
+            SDL_Texture* const texture = renderer.TextureOf(batch.page);
+            int width = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+            if (width != Atlas::kPageSide)
+                textures.insert(texture);
+        }
+        return textures;
+    }
+
     /// The pixels that the frame's triangles cover, counting overlaps twice.
     float DrawnArea() {
         const Mesh& mesh = Build();
@@ -403,6 +425,19 @@ TEST_F(Drawing, ABrokenPictureIsLoggedOnceAndShowsNothing) {
         EXPECT_TRUE(
             std::ranges::all_of(upload.pixels.data, [](Rgba pixel) { return pixel[3] == 0; }));
     EXPECT_LT(_atlas.Find(coin, 0.1f, 1).page, 0);
+
+    // A large one's smaller copy finds the fault, and no page is made for the large copy.
+    const SpriteData& camp = Sprite::Named("scenery/meadow/camp").Data();
+    const std::string campOriginal = Assets::PathOf(camp.texture);
+    Assets::Redirect(camp.texture, folder.Write("camp.texture", "not a picture"));
+    for (int frame = 0; frame < 2; ++frame) {
+        _atlas.Find(Sprite::Named(camp.name), camp.width / camp.box.Size().x, 1);
+        _atlas.TakeUploads();
+    }
+    Assets::Redirect(camp.texture, campOriginal);
+    EXPECT_EQ(Log::TakeErrors().size(), 1u);
+    EXPECT_TRUE(std::ranges::all_of(
+        _atlas.Pages(), [](const Atlas::Page& page) { return page.width == Atlas::kPageSide; }));
 }
 
 TEST_F(Drawing, AnUnknownSpriteIsNamed) {
@@ -576,12 +611,7 @@ TEST_F(Drawing, APopupsSharedPagesWaitForTheNextPopupUntilTheSceneChanges) {
 TEST_F(Drawing, ANewSceneKeepsASharedTextureAndTheLargestOtherForWhatItDrawsLater) {
     const SoftwareScreen screen;
     const SpriteData& camp = Sprite::Named("scenery/meadow/camp").Data();
-    const auto showCamp = [&] {
-        constexpr int unitsToAPixel = 1080 / 36;
-        return &OnCanvas(fmt::format(R"({{"size": [{}, {}], "Image": {{"sprite": "{}"}}}})",
-                                     camp.width * unitsToAPixel, camp.height * unitsToAPixel,
-                                     camp.name));
-    };
+    const auto showCamp = [&] { return &AtFullSize(camp); };
     // The textures that the last frame drew from, the large picture's apart.
     const auto drawn = [](const Renderer& renderer) {
         std::pair<std::set<SDL_Texture*>, SDL_Texture*> textures;
@@ -601,6 +631,8 @@ TEST_F(Drawing, ANewSceneKeepsASharedTextureAndTheLargestOtherForWhatItDrawsLate
     Node* letters = &PageOfLetters();
     Renderer roomy(screen.target.get(), std::numeric_limits<std::size_t>::max());
     Renderer tight(screen.target.get(), 0);
+    // The camp's own page comes with the second frame.
+    roomy.DrawFrame();
     roomy.DrawFrame();
     const auto [home, campTexture] = drawn(roomy);
     ASSERT_GE(home.size(), 3u) << "the letters should fill two pages";
@@ -656,17 +688,15 @@ TEST_F(Drawing, ALargePictureThatATextureStillHoldsIsNotReadAgain) {
     // Through the renderer: a texture that another picture of the same size has filled since
     // holds that one, and a page never shares a texture with another.
     const SoftwareScreen screen;
-    const auto show = [](const SpriteData& picture) {
-        constexpr int unitsToAPixel = 1080 / 36;
-        return &OnCanvas(fmt::format(R"({{"size": [{}, {}], "Image": {{"sprite": "{}"}}}})",
-                                     picture.width * unitsToAPixel, picture.height * unitsToAPixel,
-                                     picture.name));
-    };
+    const auto show = [](const SpriteData& picture) { return &AtFullSize(picture); };
+    // A picture that no texture holds comes with the second frame.
     const auto shot = [&](Renderer& renderer) {
+        renderer.DrawFrame();
         renderer.DrawFrame();
         const auto* pixels = static_cast<const Uint32*>(screen.surface->pixels);
         return std::vector<Uint32>(pixels, pixels + screen.surface->w * screen.surface->h);
     };
+
     const SpriteData& volcano = Sprite::Named("scenery/volcano/camp").Data();
     ASSERT_EQ(std::pair(volcano.width, volcano.height), std::pair(meadow.width, meadow.height));
     Renderer renderer(screen.target.get());
@@ -677,28 +707,66 @@ TEST_F(Drawing, ALargePictureThatATextureStillHoldsIsNotReadAgain) {
     World::onSceneUnloaded.Raise();
     Node* second = show(volcano);
     ASSERT_NE(shot(renderer), meadowShot);
+    const std::set<SDL_Texture*> volcanoTexture = OwnTextures(renderer);
+    ASSERT_EQ(volcanoTexture.size(), 1u);
     first = show(meadow);
     EXPECT_EQ(shot(renderer), meadowShot);
-    SDL_Texture* const meadowTexture = renderer.TextureOf(1);
-    EXPECT_NE(meadowTexture, renderer.TextureOf(0));
+    std::set<SDL_Texture*> meadowTexture = OwnTextures(renderer);
+    EXPECT_EQ(meadowTexture.size(), 2u);
+    meadowTexture.erase(*volcanoTexture.begin());
+    ASSERT_EQ(meadowTexture.size(), 1u);
 
     first->DestroyNow();
     second->DestroyNow();
     World::onSceneUnloaded.Raise();
     show(meadow);
+    renderer.DrawFrame();
+    EXPECT_EQ(OwnTextures(renderer), meadowTexture) << "in the first frame";
     EXPECT_EQ(shot(renderer), meadowShot);
-    EXPECT_EQ(renderer.TextureOf(0), meadowTexture);
+}
+
+TEST_F(Drawing, ALargePictureShowsFromTheSharpestSmallerCopyUntilItsOwnIsRead) {
+    const SpriteData& camp = Sprite::Named("scenery/meadow/camp").Data();
+    const float fullSize = camp.width / camp.box.Size().x;
+    const auto pageWidth = [&](const AtlasRegion& region) {
+        return _atlas.Pages().at(region.page).width;
+    };
+    struct Frame {
+        float scale;
+        int pageWidth;
+        std::size_t uploads;
+        bool standIn;
+    };
+    // Half size, then full: the first copy that shares a page, a quarter of the size, stands in
+    // for the half, and the half for the full.
+    const Frame frames[] = {
+        {fullSize / 2.4f, Atlas::kPageSide, 1, true},
+        {fullSize / 2.4f, (camp.width + 1) / 2, Pixels::Bands((camp.height + 1) / 2), false},
+        {fullSize, (camp.width + 1) / 2, 0, true},
+        {fullSize, camp.width, Pixels::Bands(camp.height), false},
+    };
+    ASSERT_GT((camp.width + 1) / 2, 1024) << "the half should need a page of its own";
+    for (const auto& [scale, width, uploads, standIn] : frames) {
+        const AtlasRegion region = _atlas.Find(Sprite::Named(camp.name), scale, 1);
+        EXPECT_EQ(pageWidth(region), width) << scale;
+        EXPECT_EQ(_atlas.TakeUploads().size(), uploads) << scale;
+        EXPECT_EQ(_atlas.ShowedStandIns(), standIn) << scale;
+    }
+
+    // A screenshot shows no copy in the place of another.
+    const SoftwareScreen screen;
+    AtFullSize(camp);
+    const TempFolder folder;
+    Renderer renderer(screen.target.get());
+    renderer.SaveScreenshot(folder.PathOf("shot.png"));
+    EXPECT_EQ(OwnTextures(renderer).size(), 1u);
 }
 
 TEST_F(Drawing, ALargePictureGoesWithTheScreenThatShowedIt) {
     const SoftwareScreen screen;
     const SpriteData& camp = Sprite::Named("scenery/meadow/camp").Data();
     const std::size_t campBytes = sizeof(Rgba) * camp.width * camp.height;
-    // The canvas's reference height to the small screen's, so that it shows at full size.
-    constexpr int unitsToAPixel = 1080 / 36;
-    Node& large =
-        OnCanvas(fmt::format(R"({{"size": [{}, {}], "Image": {{"sprite": "{}"}}}})",
-                             camp.width * unitsToAPixel, camp.height * unitsToAPixel, camp.name));
+    Node& large = AtFullSize(camp);
     OnCanvas(R"({"size": 10, "Image": {"sprite": "ui/icons/coin"}})");
     Renderer renderer(screen.target.get());
     renderer.DrawFrame();

@@ -146,6 +146,8 @@ TEST_F(Textures, ALargePictureIsReadAndUploadedInBandsOfItsPage) {
     Atlas atlas;
     for (const float scale : {1.0f, 0.4f})
         atlas.Find(Sprite::Named(camp.name), scale, 1);
+    // Its bands come with the next frame.
+    atlas.TakeUploads();
     const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
     for (int level = 0; level < 2; ++level) {
         const Pixels whole = Pixels::Load(camp.texture, camp.width, camp.height, level);
@@ -173,6 +175,8 @@ TEST_F(Textures, ALargePictureWithABrokenBandIsLoggedOnceAndShowsNothing) {
     const std::string original = Assets::PathOf(camp.texture);
     Fixture(camp.texture, TextureOf(bands));
     Atlas atlas;
+    atlas.Find(Sprite::Named(camp.name), 1, 1);
+    atlas.TakeUploads();
     const int page = atlas.Find(Sprite::Named(camp.name), 1, 1).page;
     const std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
     Assets::Redirect(camp.texture, original);
