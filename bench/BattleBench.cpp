@@ -85,6 +85,9 @@ void Fight(int slots, float speed, Atlas* atlas, Measures& measures) {
         if (atlas)
             list.Build(*atlas);
         measures.frames.push_back(CpuSeconds() - start);
+        // As the renderer ends a frame, so that a large picture's own copy follows its stand-in.
+        if (atlas)
+            atlas->TakeUploads();
         const int fighters = Count(BattleField::Instance->AllUnits());
         measures.fighterFrames += fighters;
         measures.mostFighters = std::max(measures.mostFighters, fighters);

@@ -79,7 +79,9 @@ void UpdateAndBuildDrawList(benchmark::State& state) {
     Crowd crowd;
     Atlas atlas;
     DrawList list;
+    // The backdrop's own copy comes with the frame after its first.
     list.Build(atlas);
+    atlas.TakeUploads();
     for (auto _ : state) {
         crowd.Step();
         list.Build(atlas);
