@@ -734,7 +734,7 @@ TEST_F(Drawing, ALargePictureShowsFromTheSharpestSmallerCopyUntilItsOwnIsRead) {
     struct Frame {
         float scale;
         int pageWidth;
-        std::size_t uploads;
+        int uploads;
         bool standIn;
     };
     // Half size, then full: the first copy that shares a page, a quarter of the size, stands in
@@ -749,7 +749,7 @@ TEST_F(Drawing, ALargePictureShowsFromTheSharpestSmallerCopyUntilItsOwnIsRead) {
     for (const auto& [scale, width, uploads, standIn] : frames) {
         const AtlasRegion region = _atlas.Find(Sprite::Named(camp.name), scale, 1);
         EXPECT_EQ(pageWidth(region), width) << scale;
-        EXPECT_EQ(_atlas.TakeUploads().size(), uploads) << scale;
+        EXPECT_EQ(std::ssize(_atlas.TakeUploads()), uploads) << scale;
         EXPECT_EQ(_atlas.ShowedStandIns(), standIn) << scale;
     }
 
