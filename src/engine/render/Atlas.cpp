@@ -223,9 +223,9 @@ AtlasRegion Atlas::Reserve(int width, int height, Vec2 size) {
         _pages.push_back({width, height});
         upload.page = static_cast<int>(_pages.size()) - 1;
     } else {
-        Shelf& shelf = ShelfFor(width + 2, height + 2);
-        upload = {shelf.page, std::exchange(shelf.used, shelf.used + width + 2), shelf.y, {}};
-        corner = Vec2(upload.x + 1, shelf.y + 1);
+        const auto [page, place] = PlaceShared(width + 2, height + 2);
+        upload = {page, place.x, place.y, {}};
+        corner = Vec2(place.x + 1, place.y + 1);
     }
     const Vec2 pageSize(_pages[upload.page].width, _pages[upload.page].height);
     const AtlasRegion region{upload.page, (corner + Vec2{0, size.y}) / pageSize,
@@ -234,19 +234,22 @@ AtlasRegion Atlas::Reserve(int width, int height, Vec2 size) {
     return region;
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-    const int rounded = (height + 7) / 8 * 8;
-    for (Shelf& shelf : _shelves)
-        if (shelf.height >= height && shelf.height <= rounded * 4 / 3 &&
-            shelf.used + width <= kPageSide)
-            return shelf;
-    if (!_shelves.empty()) {
-        const Shelf last = _shelves.back();
-        if (last.y + last.height + rounded <= kPageSide)
-            return _shelves.emplace_back(Shelf{last.page, last.y + last.height, rounded});
+std::pair<int, Skyline::Corner> Atlas::PlaceShared(int width, int height) {
+    // On the page where it lies nearest the top, so that the small pictures of a popup fill the
+    // popup's new page, which goes with it, rather than the corners left on the screen's.
+    std::optional<std::pair<int, Skyline::Spot>> best;
+    for (const auto& [page, skyline] : _skylines)
+        if (const std::optional<Skyline::Spot> spot = skyline.Find(width, height);
+            spot && (!best || spot->corner.y < best->second.corner.y))
+            best = {page, *spot};
+    if (!best) {
+        const int page = static_cast<int>(_pages.size());
+        _pages.push_back({kPageSide, kPageSide});
+        best = {page,
+                *_skylines.emplace(page, Skyline(kPageSide)).first->second.Find(width, height)};
     }
-    _pages.push_back({kPageSide, kPageSide});
-    return _shelves.emplace_back(Shelf{static_cast<int>(_pages.size()) - 1, 0, rounded});
+    _skylines.at(best->first).Lay(best->second, width, height);
+    return {best->first, best->second.corner};
 }
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {
@@ -278,7 +281,7 @@ std::vector<int> Atlas::ReleaseUndrawn() {
     for (const int page : released)
         _pages[page] = {};
     std::erase_if(_owners, [&](const auto& owner) { return gone(owner.first); });
-    std::erase_if(_shelves, [&](const Shelf& shelf) { return gone(shelf.page); });
+    std::erase_if(_skylines, [&](const auto& skyline) { return gone(skyline.first); });
     for (Picture& picture : _pictures)
         for (AtlasRegion& region : picture.levels)
             if (gone(region.page))

@@ -2,8 +2,10 @@
 
 #include "engine/render/PixelJobs.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/Skyline.h"
 #include "engine/render/Sprite.h"
 
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -101,14 +103,6 @@ private:
         std::array<AtlasRegion, kLevels> levels;
     };
 
-    /// A row of a shared page, filled from the left.
-    struct Shelf {
-        int page = 0;
-        int y = 0;
-        int height = 0;
-        int used = 0;
-    };
-
     /// Marks the region's page as asked for in this frame.
     AtlasRegion Drawn(AtlasRegion region);
     AtlasRegion AddSprite(const SpriteData& sprite, int level, int saturation);
@@ -123,13 +117,16 @@ private:
     AtlasRegion Place(Pixels pixels, Vec2 size);
     /// The same for pixels of that width and height that the last upload will be given.
     AtlasRegion Reserve(int width, int height, Vec2 size);
-    Shelf& ShelfFor(int width, int height);
+    /// The shared page, and the place on it, for pixels of that size with their border: where they
+    /// lie nearest the top, else on a new page.
+    std::pair<int, Skyline::Corner> PlaceShared(int width, int height);
 
     std::vector<Page> _pages;
     /// By page: the picture that has it to itself.
     std::unordered_map<int, Owner> _owners;
     std::vector<Owner> _held;
-    std::vector<Shelf> _shelves;
+    /// By shared page, what lies on it.
+    std::map<int, Skyline> _skylines;
     std::vector<Upload> _uploads;
     struct Reading {
         const SpriteData* sprite = nullptr;

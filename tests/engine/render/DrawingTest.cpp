@@ -99,15 +99,20 @@ protected:
         return Spawn(fmt::format(R"({{"Canvas": {{}}, "children": [{}]}})", nodes)).Child(0);
     }
 
-    /// Letters as large as the atlas draws them, which fill a shared page of their own.
-    static Node& PageOfLetters() {
+    /// Letters as large as the atlas draws them and a size smaller, outlined and plain, which fill
+    /// two shared pages.
+    static Node& PagesOfLetters() {
         std::string letters;
         for (char letter = '!'; letter <= '~'; ++letter)
             if (letter != '"' && letter != '\\')
                 letters += letter;
-        return OnCanvas(fmt::format(
-            R"({{"size": 1000, "Label": {{"text": "{}", "size": 8000, "shrink": false}}}})",
-            letters));
+        const auto label = [&](int size, bool outline) {
+            return fmt::format(R"({{"size": 1000, "Label": {{"text": "{}", "size": {}, )"
+                               R"("shrink": false, "outline": {}}}}})",
+                               letters, size, outline);
+        };
+        return OnCanvas(fmt::format(R"({{"children": [{}, {}, {}, {}]}})", label(8000, true),
+                                    label(8000, false), label(5500, true), label(5500, false)));
     }
 
     const Mesh& Build() {
@@ -568,6 +573,20 @@ TEST_F(Drawing, TheSharedPagesThatOnlyAPopupFilledGoWhenItCloses) {
     EXPECT_EQ(_atlas.Find(coin, 1, 1).page, kept.page);
 }
 
+TEST_F(Drawing, ANewPictureLiesWhereItComesNearestTheTopOfAnySharedPage) {
+    // Large letters until one starts a second page: the first still has room low down.
+    char32_t letter = U'!';
+    const int first = _atlas.FindGlyph(letter, 256, true).region.page;
+    int second = first;
+    while (second == first && letter < U'~')
+        second = _atlas.FindGlyph(++letter, 256, true).region.page;
+    ASSERT_NE(second, first) << "the letters should fill a page";
+    // A small letter then lies beside the one at the second page's top.
+    const Atlas::Glyph& small = _atlas.FindGlyph(U'.', 10, false);
+    EXPECT_EQ(small.region.page, second);
+    EXPECT_LT(small.region.origin.y, 0.25f) << "near the top";
+}
+
 TEST_F(Drawing, APopupsSharedPagesWaitForTheNextPopupUntilTheSceneChanges) {
     const SoftwareScreen screen;
     OnCanvas(R"({"size": 10, "Image": {"sprite": "ui/icons/coin"}})");
@@ -575,7 +594,7 @@ TEST_F(Drawing, APopupsSharedPagesWaitForTheNextPopupUntilTheSceneChanges) {
     renderer.DrawFrame();
     const std::size_t home = renderer.TextureBytes();
     const auto openPopup = [&] {
-        Node& popup = PageOfLetters();
+        Node& popup = PagesOfLetters();
         renderer.DrawFrame();
         return &popup;
     };
@@ -628,7 +647,7 @@ TEST_F(Drawing, ANewSceneKeepsASharedTextureAndTheLargestOtherForWhatItDrawsLate
     };
     OnCanvas(R"({"size": 10, "Image": {"sprite": "ui/icons/coin"}})");
     Node* large = showCamp();
-    Node* letters = &PageOfLetters();
+    Node* letters = &PagesOfLetters();
     Renderer roomy(screen.target.get(), std::numeric_limits<std::size_t>::max());
     Renderer tight(screen.target.get(), 0);
     // The camp's own page comes with the second frame.
@@ -648,7 +667,7 @@ TEST_F(Drawing, ANewSceneKeepsASharedTextureAndTheLargestOtherForWhatItDrawsLate
     ASSERT_EQ(coin.size(), 1u);
 
     // Its later pages come in the texture kept and then in new ones, each page in its own.
-    letters = &PageOfLetters();
+    letters = &PagesOfLetters();
     roomy.DrawFrame();
     EXPECT_EQ(roomy.SpareTextures(), 1u);
     const std::set<SDL_Texture*> later = drawn(roomy).first;
@@ -666,7 +685,7 @@ TEST_F(Drawing, ANewSceneKeepsASharedTextureAndTheLargestOtherForWhatItDrawsLate
     EXPECT_EQ(roomy.SpareTextures(), 1u);
 
     // Past the budget, nothing waits.
-    letters = &PageOfLetters();
+    letters = &PagesOfLetters();
     tight.DrawFrame();
     letters->DestroyNow();
     large->DestroyNow();
