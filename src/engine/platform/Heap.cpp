@@ -10,8 +10,6 @@ namespace vex {
 namespace {
 
 constexpr int kHugePage = 2 << 20;
-/// About what a scene change reads and lets go of, so that it seldom needs fresh pages.
-constexpr int kWarmBytes = 32 * kHugePage;
 
 /// Not so under a sanitizer, which keeps a heap of its own.
 bool gShared = false;
@@ -20,7 +18,7 @@ bool gShared = false;
 
 void ShareOneHeap() {
     // Large blocks would otherwise come fresh from the system each time, and go straight back.
-    if (mallopt(M_MMAP_MAX, 0) != 1 || mallopt(M_TRIM_THRESHOLD, 2 * kWarmBytes) != 1)
+    if (mallopt(M_MMAP_MAX, 0) != 1 || mallopt(M_TRIM_THRESHOLD, 2 * kHeapWarmBytes) != 1)
         return;
     // Pictures are read on other threads and freed on this one; a heap of their own would keep
     // what they had, where this thread could not use it again.
@@ -28,16 +26,16 @@ void ShareOneHeap() {
     gShared = true;
 }
 
-void WarmHeap() {
+void WarmHeap(int bytes) {
     if (!gShared)
         return;
-    char* const block = static_cast<char*>(std::aligned_alloc(kHugePage, kWarmBytes));
+    char* const block = static_cast<char*>(std::aligned_alloc(kHugePage, bytes));
     if (!block)
         return;
-    madvise(block, kWarmBytes, MADV_HUGEPAGE);
+    madvise(block, bytes, MADV_HUGEPAGE);
     // This changes no byte, so the heap may hand the pages out meanwhile.
-    std::thread([block] {
-        for (int offset = 0; offset < kWarmBytes; offset += kHugePage)
+    std::thread([block, bytes] {
+        for (int offset = 0; offset < bytes; offset += kHugePage)
             madvise(block + offset, kHugePage, MADV_POPULATE_WRITE);
     }).detach();
     std::free(block);

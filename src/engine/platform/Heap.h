@@ -8,10 +8,13 @@ namespace vex {
 /// Made first of all in `main`, it took nothing off the peak and cost the title's longest frame 2
 /// to 3 ms more work (docs/performance.md).
 void ShareOneHeap();
-/// Has the system supply, in the background, the memory that pictures will pass through. The first
-/// touch of a page is most of what loading a picture costs, and it would fall into the frame that
-/// first shows it.
-void WarmHeap();
+/// About what a scene change reads and lets go of, so that it seldom needs fresh pages.
+inline constexpr int kHeapWarmBytes = 64 << 20;
+
+/// Has the system supply, in the background, so many bytes of the memory that pictures will pass
+/// through, a multiple of 2 MB. The first touch of a page is most of what loading a picture costs,
+/// and it would fall into the frame that first shows it.
+void WarmHeap(int bytes = kHeapWarmBytes);
 /// Gives the system back the pages that the heap holds free.
 void TrimHeap();
 

@@ -16,6 +16,10 @@
 namespace vex {
 namespace {
 
+/// How many frames another thread has to make ready the memory of a texture before it is made.
+constexpr int kFramesToWarm = 8;
+constexpr int kSharedPageBytes = sizeof(Rgba) * Atlas::kPageSide * Atlas::kPageSide;
+
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -147,6 +151,14 @@ void Renderer::DrawFrame() {
     DestroySpares();
     if (_framesDrawn < 2 && ++_framesDrawn == 2)
         WarmHeap();
+    // After a closing, the first frame lets go of what the popup showed. If that leaves no shared
+    // page's texture for the next popup, the second has the memory for one made ready on another
+    // thread, and a later one makes it: on fresh memory it would cost a frame 8 to 13 ms.
+    if (_framesToTrim == kSettlingFrames - 1 && SharedSpareWanted())
+        WarmHeap(kSharedPageBytes);
+    if (_framesToTrim == kSettlingFrames - 1 - kFramesToWarm && SharedSpareWanted())
+        if (SDL_Texture* const texture = MakeTexture(Atlas::kPageSide, Atlas::kPageSide))
+            _spares.push_back(texture);
     if (_framesToTrim > 0 && --_framesToTrim == 0)
         TrimHeap();
 
@@ -209,6 +221,11 @@ SDL_Texture* Renderer::TakeHolding(const Atlas::Owner& copy) {
     _holding.erase(holding);
     std::erase(_spares, texture);
     return texture;
+}
+
+bool Renderer::SharedSpareWanted() const {
+    return _sharedSparesKept > 0 && std::ranges::none_of(_spares, IsSharedPage) &&
+           _atlas.SharedBytes() + kSharedPageBytes <= _atlasBudget;
 }
 
 SDL_Texture* Renderer::MakeTexture(int width, int height) {

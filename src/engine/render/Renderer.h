@@ -58,6 +58,10 @@ private:
     /// The spare that holds that copy of a picture.
     SDL_Texture* TakeHolding(const Atlas::Owner& copy);
     SDL_Texture* MakeTexture(int width, int height);
+    /// Whether a texture of a shared page should be made to wait for the next popup's first new
+    /// page, so that the popup's growth does not make it: none waits, and it would keep within the
+    /// budget.
+    bool SharedSpareWanted() const;
     /// Tells the atlas which pictures the spares still hold.
     void ShowHeld();
 

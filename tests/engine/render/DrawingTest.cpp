@@ -627,6 +627,40 @@ TEST_F(Drawing, APopupsSharedPagesWaitForTheNextPopupUntilTheSceneChanges) {
     EXPECT_EQ(renderer.SpareTextures(), 1u);
 }
 
+TEST_F(Drawing, APopupThatFoundRoomLeavesASharedTextureMadeForTheNextOnesFirstNewPage) {
+    const SoftwareScreen screen;
+    OnCanvas(R"({"size": 10, "Image": {"sprite": "ui/icons/coin"}})");
+    Renderer roomy(screen.target.get());
+    Renderer tight(screen.target.get(), 0);
+    for (Renderer* renderer : {&roomy, &tight}) {
+        renderer->DrawFrame();
+        const std::size_t home = renderer->TextureBytes();
+        Node& small = OnCanvas(R"({"size": 3, "Image": {"sprite": "ui/icons/coin"}})");
+        renderer->DrawFrame();
+        ASSERT_EQ(renderer->TextureBytes(), home) << "the popup should find room";
+        small.DestroyNow();
+        Renderer::onLayerClosed.Raise();
+        // Not in the frame that lets go of the popup's pages but a few frames later, and no later
+        // frame makes another; past the budget, none waits.
+        int madeIn = 0;
+        for (int frame = 1; frame <= Renderer::kSettlingFrames + 2; ++frame) {
+            renderer->DrawFrame();
+            if (!madeIn && renderer->SpareTextures() > 0)
+                madeIn = frame;
+            EXPECT_EQ(renderer->SpareTextures(), madeIn ? 1u : 0u) << frame;
+        }
+        if (renderer == &roomy)
+            EXPECT_GT(madeIn, 1);
+        else
+            EXPECT_EQ(madeIn, 0);
+    }
+    // The next popup's first new page takes it.
+    Node& large = PagesOfLetters();
+    roomy.DrawFrame();
+    EXPECT_EQ(roomy.SpareTextures(), 0u);
+    large.DestroyNow();
+}
+
 TEST_F(Drawing, ANewSceneKeepsASharedTextureAndTheLargestOtherForWhatItDrawsLater) {
     const SoftwareScreen screen;
     const SpriteData& camp = Sprite::Named("scenery/meadow/camp").Data();
