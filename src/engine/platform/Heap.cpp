@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 namespace vex {
 namespace {
@@ -26,19 +27,24 @@ void ShareOneHeap() {
     gShared = true;
 }
 
-void WarmHeap(int bytes) {
-    if (!gShared)
-        return;
-    char* const block = static_cast<char*>(std::aligned_alloc(kHugePage, bytes));
-    if (!block)
-        return;
+std::future<void> WarmHeap(int bytes) {
+    std::promise<void> warmed;
+    std::future<void> ready = warmed.get_future();
+    char* const block =
+        gShared ? static_cast<char*>(std::aligned_alloc(kHugePage, bytes)) : nullptr;
+    if (!block) {
+        warmed.set_value();
+        return ready;
+    }
     madvise(block, bytes, MADV_HUGEPAGE);
     // This changes no byte, so the heap may hand the pages out meanwhile.
-    std::thread([block, bytes] {
+    std::thread([block, bytes, warmed = std::move(warmed)]() mutable {
         for (int offset = 0; offset < bytes; offset += kHugePage)
             madvise(block + offset, kHugePage, MADV_POPULATE_WRITE);
+        warmed.set_value();
     }).detach();
     std::free(block);
+    return ready;
 }
 
 void TrimHeap() {

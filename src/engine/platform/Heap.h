@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 namespace vex {
 
 /// Makes one heap for every thread, which keeps what is freed in it for what comes next. It holds
@@ -13,8 +15,9 @@ inline constexpr int kHeapWarmBytes = 64 << 20;
 
 /// Has the system supply, in the background, so many bytes of the memory that pictures will pass
 /// through, a multiple of 2 MB. The first touch of a page is most of what loading a picture costs,
-/// and it would fall into the frame that first shows it.
-void WarmHeap(int bytes = kHeapWarmBytes);
+/// and it would fall into the frame that first shows it. Gives when the memory is ready: a block
+/// that is made while it is not yet would fault its pages beside the thread that warms them.
+std::future<void> WarmHeap(int bytes = kHeapWarmBytes);
 /// Gives the system back the pages that the heap holds free.
 void TrimHeap();
 

@@ -10,14 +10,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <optional>
 
 namespace vex {
 namespace {
 
-/// How many frames another thread has to make ready the memory of a texture before it is made.
-constexpr int kFramesToWarm = 8;
 constexpr int kSharedPageBytes = sizeof(Rgba) * Atlas::kPageSide * Atlas::kPageSide;
 
 SDL_BlendMode PremultipliedBlend() {
@@ -72,6 +71,7 @@ SDL_Texture* Largest(std::span<SDL_Texture* const> textures) {
 Renderer::Renderer(SDL_Renderer* target, std::size_t atlasBudget)
     : _target(target), _atlasBudget(atlasBudget),
       _sceneChange(World::onSceneUnloaded.Subscribe([this] {
+          _textureMemory = {};
           SpareAll();
           _sharedSparesKept = 1;
           _keepLargestSpare = true;
@@ -153,12 +153,18 @@ void Renderer::DrawFrame() {
         WarmHeap();
     // After a closing, the first frame lets go of what the popup showed. If that leaves no shared
     // page's texture for the next popup, the second has the memory for one made ready on another
-    // thread, and a later one makes it: on fresh memory it would cost a frame 8 to 13 ms.
+    // thread, and the first frame that finds it ready, or the last before the heap is trimmed,
+    // makes the texture there: on fresh memory it would cost a frame 8 to 13 ms.
     if (_framesToTrim == kSettlingFrames - 1 && SharedSpareWanted())
-        WarmHeap(kSharedPageBytes);
-    if (_framesToTrim == kSettlingFrames - 1 - kFramesToWarm && SharedSpareWanted())
-        if (SDL_Texture* const texture = MakeTexture(Atlas::kPageSide, Atlas::kPageSide))
-            _spares.push_back(texture);
+        _textureMemory = WarmHeap(kSharedPageBytes);
+    if (_textureMemory.valid() &&
+        (_textureMemory.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
+         _framesToTrim == 1)) {
+        _textureMemory = {};
+        if (SharedSpareWanted())
+            if (SDL_Texture* const texture = MakeTexture(Atlas::kPageSide, Atlas::kPageSide))
+                _spares.push_back(texture);
+    }
     if (_framesToTrim > 0 && --_framesToTrim == 0)
         TrimHeap();
 

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/DrawList.h"
 
+#include <future>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -93,6 +94,8 @@ private:
     /// takes a core that the first frame's rasterising would otherwise have.
     int _framesDrawn = 0;
     int _framesToTrim = 0;
+    /// Ready once the memory for the texture that is to wait for the next popup is.
+    std::future<void> _textureMemory;
     Subscription _sceneChange;
     Subscription _layerClosed;
 };
