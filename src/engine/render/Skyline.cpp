@@ -47,12 +47,4 @@ void Skyline::Lay(const Spot& spot, int width, int height) {
     }
 }
 
-std::optional<Skyline::Corner> Skyline::Place(int width, int height) {
-    const std::optional<Spot> spot = Find(width, height);
-    if (!spot)
-        return std::nullopt;
-    Lay(*spot, width, height);
-    return spot->corner;
-}
-
 } // namespace vex

@@ -28,8 +28,6 @@ public:
     std::optional<Spot> Find(int width, int height) const;
     /// Lays a rectangle of that width and height where `Find` gave, with nothing laid since.
     void Lay(const Spot& spot, int width, int height);
-    /// Finds a place and lays the rectangle there.
-    std::optional<Corner> Place(int width, int height);
 
 private:
     /// A stretch of the lower edge of what is laid, from `x` on: its first free row.

@@ -14,13 +14,22 @@ struct Size {
     int height = 0;
 };
 
+/// Where the rectangle now lies, if the page had room for it.
+std::optional<Skyline::Corner> Place(Skyline& skyline, int width, int height) {
+    const std::optional<Skyline::Spot> spot = skyline.Find(width, height);
+    if (!spot)
+        return std::nullopt;
+    skyline.Lay(*spot, width, height);
+    return spot->corner;
+}
+
 /// Lays each rectangle that fits, and checks that none leaves the page or lies over another.
 /// Gives the share of the page that they cover.
 double LayAll(Skyline& skyline, const std::vector<Size>& sizes) {
     std::vector<bool> taken(kSide * kSide);
     long covered = 0;
     for (const auto [width, height] : sizes) {
-        const std::optional<Skyline::Corner> corner = skyline.Place(width, height);
+        const std::optional<Skyline::Corner> corner = Place(skyline, width, height);
         if (!corner)
             continue;
         EXPECT_GE(corner->x, 0);
@@ -39,17 +48,17 @@ double LayAll(Skyline& skyline, const std::vector<Size>& sizes) {
 
 TEST(SkylineTest, ATallPictureLeavesTheWidthBesideItForTheNext) {
     Skyline skyline(kSide);
-    EXPECT_EQ(skyline.Place(600, 1900)->x, 0);
+    EXPECT_EQ(Place(skyline, 600, 1900)->x, 0);
     // Rows of the first one's height would have left no room below it.
-    const std::optional<Skyline::Corner> beside = skyline.Place(1448, 1448);
+    const std::optional<Skyline::Corner> beside = Place(skyline, 1448, 1448);
     ASSERT_TRUE(beside);
     EXPECT_EQ(beside->x, 600);
     EXPECT_EQ(beside->y, 0);
     // The lower edge steps down again where the first one ends.
-    const std::optional<Skyline::Corner> under = skyline.Place(2048, 148);
+    const std::optional<Skyline::Corner> under = Place(skyline, 2048, 148);
     ASSERT_TRUE(under);
     EXPECT_EQ(under->y, 1900);
-    EXPECT_FALSE(skyline.Place(1, 1));
+    EXPECT_FALSE(Place(skyline, 1, 1));
 }
 
 TEST(SkylineTest, TheWheelsPicturesAtEverySizeOfItsOpeningShareOnePage) {
