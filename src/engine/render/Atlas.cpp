@@ -120,7 +120,9 @@ AtlasRegion Atlas::AddSprite(const SpriteData& sprite, int level, int saturation
         if (std::ranges::count(_held, owner)) {
             _uploads.pop_back();
             _pages[region.page].held = true;
-            return region;
+            const auto found = std::ranges::find(_largeCores, owner, &LargeCore::copy);
+            return {region.page, region.origin, region.span,
+                    found == _largeCores.end() ? Rect{} : found->opaque};
         }
     }
     // A large picture is read in bands side by side, each uploaded to its rows of the page, so
@@ -141,46 +143,68 @@ AtlasRegion Atlas::AddSprite(const SpriteData& sprite, int level, int saturation
                 return pixels;
             },
             width, shared ? height : std::min(Pixels::kBandRows, height - band * Pixels::kBandRows),
-            shared);
+            shared ? PixelJobs::Find::Core : PixelJobs::Find::Columns);
         _readings[_uploads.size() - 1] = {&sprite, level, saturation};
     }
     return region;
 }
 
-void Atlas::AddJob(std::function<Pixels()> make, int width, int height, bool findCore) {
+void Atlas::AddJob(std::function<Pixels()> make, int width, int height, PixelJobs::Find find) {
     _jobs->Add({.upload = _uploads.size() - 1,
                 .make = std::move(make),
                 .width = width,
                 .height = height,
                 .padded = SharesPage(width, height),
-                .findCore = findCore});
+                .find = find});
 }
 
 void Atlas::FinishJobs() {
-    std::deque<PixelJobs::Job> jobs = _jobs->Finish();
-    for (PixelJobs::Job& job : jobs) {
+    std::vector<PixelJobs::Job> jobs = _jobs->Finish();
+    for (PixelJobs::Job& job : jobs)
         _uploads[job.upload].pixels = std::move(job.pixels);
+    const auto readingOf = [&](const PixelJobs::Job& job) {
         const auto reading = _readings.find(job.upload);
-        if (reading == _readings.end())
-            continue;
-        const auto [sprite, level, saturation] = reading->second;
-        if (job.fault.empty())
-            Slot(sprite->imageNumber, level, saturation).opaque =
-                InPicture(job.core, Vec2(sprite->width, sprite->height) / Vec2(1 << level));
-        else if (!std::exchange(_pictures[sprite->imageNumber].unreadable, true))
-            Log::Error("sprite {}: {}", sprite->name, job.fault);
-    }
-    // A picture read in bands shows none of them when one cannot be read.
-    for (const PixelJobs::Job& job : jobs) {
-        const auto reading = _readings.find(job.upload);
-        if (reading != _readings.end() && !job.fault.empty())
-            for (const auto& [upload, band] : _readings)
-                if (band == reading->second) {
-                    Pixels& pixels = _uploads[upload].pixels;
-                    pixels = Pixels(pixels.width, pixels.height);
-                }
+        return reading == _readings.end() ? Reading{} : reading->second;
+    };
+    // The bands of a picture follow each other.
+    for (auto first = jobs.begin(); first != jobs.end();) {
+        const Reading reading = readingOf(*first);
+        const auto last = std::find_if(first, jobs.end(), [&](const PixelJobs::Job& job) {
+            return readingOf(job) != reading;
+        });
+        if (reading.sprite)
+            Read(reading, std::span(first, last));
+        first = last;
     }
     _readings.clear();
+}
+
+void Atlas::Read(const Reading& reading, std::span<const PixelJobs::Job> jobs) {
+    const auto [sprite, level, saturation] = reading;
+    AtlasRegion& region = Slot(sprite->imageNumber, level, saturation);
+    const auto faulty =
+        std::ranges::find_if(jobs, [](const auto& job) { return !job.fault.empty(); });
+    if (faulty != jobs.end()) {
+        if (!std::exchange(_pictures[sprite->imageNumber].unreadable, true))
+            Log::Error("sprite {}: {}", sprite->name, faulty->fault);
+        // A picture read in bands shows none of them when one cannot be read.
+        for (const PixelJobs::Job& job : jobs) {
+            Pixels& pixels = _uploads[job.upload].pixels;
+            pixels = Pixels(pixels.width, pixels.height);
+        }
+        region.opaque = {};
+        return;
+    }
+    std::vector<Rect> columns;
+    for (const PixelJobs::Job& job : jobs)
+        columns.push_back(job.core);
+    const Rect core =
+        jobs[0].find == PixelJobs::Find::Core ? jobs[0].core : Pixels::CoreOfBands(columns);
+    region.opaque = InPicture(core, Vec2(sprite->width, sprite->height) / Vec2(1 << level));
+    const Owner copy{sprite->imageNumber, level, saturation};
+    if (jobs[0].find == PixelJobs::Find::Columns &&
+        !std::ranges::count(_largeCores, copy, &LargeCore::copy))
+        _largeCores.push_back({copy, region.opaque});
 }
 
 const Atlas::Glyph& Atlas::FindGlyph(char32_t letter, float size, bool outline) {
@@ -268,8 +292,10 @@ void Atlas::Empty() {
     std::unique_ptr<PixelJobs> jobs = std::move(_jobs);
     // The jobs still under way were for pages that go.
     jobs->Finish();
+    std::vector<LargeCore> cores = std::move(_largeCores);
     *this = Atlas();
     _jobs = std::move(jobs);
+    _largeCores = std::move(cores);
 }
 
 std::vector<int> Atlas::ReleaseUndrawn() {

@@ -111,7 +111,8 @@ private:
     AtlasRegion StandIn(const SpriteData& sprite, int level, int saturation, int smaller);
     void FinishJobs();
     /// Gives the last upload its pixels on another thread.
-    void AddJob(std::function<Pixels()> make, int width, int height, bool findCore = false);
+    void AddJob(std::function<Pixels()> make, int width, int height,
+                PixelJobs::Find find = PixelJobs::Find::Nothing);
     AtlasRegion& Slot(int image, int level, int saturation);
     /// `size` is how much of `pixels`, from the upper left, the picture takes.
     AtlasRegion Place(Pixels pixels, Vec2 size);
@@ -134,6 +135,8 @@ private:
         int saturation = 0;
         bool operator==(const Reading&) const = default;
     };
+    /// Takes what the jobs for one copy of a sprite found: one job, or one a band.
+    void Read(const Reading& reading, std::span<const PixelJobs::Job> jobs);
 
     /// By upload, several for a picture read in bands: the copy of a sprite whose pixels are being
     /// read for it.
@@ -141,6 +144,13 @@ private:
     /// The copies of large pictures that this frame found, to be read for the next.
     std::vector<Reading> _later;
     bool _showedStandIns = false;
+    /// Where each large picture's copies that have been read are opaque, kept by an emptied atlas
+    /// for a copy that a texture still holds.
+    struct LargeCore {
+        Owner copy;
+        Rect opaque;
+    };
+    std::vector<LargeCore> _largeCores;
     /// Never null; apart so that an emptied atlas keeps it.
     std::unique_ptr<PixelJobs> _jobs = std::make_unique<PixelJobs>();
     std::vector<Picture> _pictures;

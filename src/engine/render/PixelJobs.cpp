@@ -2,6 +2,8 @@
 
 #include "engine/core/Json.h"
 
+#include <iterator>
+
 namespace vex {
 namespace {
 
@@ -16,8 +18,10 @@ void Perform(PixelJobs::Job& job) {
         job.pixels = Pixels(job.width, job.height);
     }
     job.make = nullptr;
-    if (job.findCore)
+    if (job.find == PixelJobs::Find::Core)
         job.core = job.pixels.OpaqueCore();
+    else if (job.find == PixelJobs::Find::Columns)
+        job.core = job.pixels.OpaqueColumns();
     if (job.padded)
         job.pixels = job.pixels.Padded();
 }
@@ -57,12 +61,15 @@ void PixelJobs::Work() {
     }
 }
 
-std::deque<PixelJobs::Job> PixelJobs::Finish() {
+std::vector<PixelJobs::Job> PixelJobs::Finish() {
     std::unique_lock lock(_mutex);
     _done.wait(lock, [this] { return _finished == _jobs.size(); });
     _next = 0;
     _finished = 0;
-    return std::exchange(_jobs, {});
+    std::vector<Job> done(std::make_move_iterator(_jobs.begin()),
+                          std::make_move_iterator(_jobs.end()));
+    _jobs.clear();
+    return done;
 }
 
 } // namespace vex

@@ -16,6 +16,15 @@ namespace vex {
 /// jobs, never for a thread to start or to end: on a busy machine each of those waits for a core.
 class PixelJobs {
 public:
+    /// What to find of where a job's pixels are opaque.
+    enum class Find {
+        Nothing,
+        /// `Pixels::OpaqueCore`.
+        Core,
+        /// `Pixels::OpaqueColumns`, for a band of a picture.
+        Columns,
+    };
+
     struct Job {
         /// The atlas's upload that the pixels are for.
         std::size_t upload = 0;
@@ -25,8 +34,8 @@ public:
         int height = 0;
         /// With a border, for a shared page.
         bool padded = false;
-        /// Whether to find `core`: where the picture is opaque, from `Pixels::OpaqueCore`.
-        bool findCore = false;
+        /// What `core` holds.
+        Find find = Find::Nothing;
         Rect core;
         Pixels pixels;
         /// Why `make` failed, or empty.
@@ -42,7 +51,7 @@ public:
     void Add(Job job);
     /// Waits for every job, and hands them over in the order that they were added. The frame's own
     /// thread does none of them: a large picture found last would hold it for a whole frame.
-    std::deque<Job> Finish();
+    std::vector<Job> Finish();
     /// The threads started so far.
     std::size_t Workers() const { return _workers.size(); }
 

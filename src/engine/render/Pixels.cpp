@@ -151,6 +151,48 @@ Rect Pixels::OpaqueCore() const {
     return {{left + 1.0f, top + 1.0f}, {static_cast<float>(right), static_cast<float>(bottom)}};
 }
 
+Rect Pixels::OpaqueColumns() const {
+    std::vector<bool> opaque(width, true);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (At(x, y)[3] != 255)
+                opaque[x] = false;
+    int left = width / 2;
+    int right = left;
+    if (width == 0 || height == 0 || !opaque[left])
+        return {};
+    while (left > 0 && opaque[left - 1])
+        --left;
+    while (right + 1 < width && opaque[right + 1])
+        ++right;
+    return {{static_cast<float>(left), 0}, {right + 1.0f, static_cast<float>(height)}};
+}
+
+Rect Pixels::CoreOfBands(std::span<const Rect> columns) {
+    if (columns.empty())
+        return {};
+    const auto middle = columns.begin() + std::ssize(columns) / 2;
+    const auto holds = [&](const Rect& band) {
+        return band.min.x <= middle->min.x && band.max.x >= middle->max.x;
+    };
+    auto first = middle;
+    while (first != columns.begin() && holds(*(first - 1)))
+        --first;
+    auto last = middle + 1;
+    while (last != columns.end() && holds(*last))
+        ++last;
+    float top = 0;
+    for (auto band = columns.begin(); band != first; ++band)
+        top += band->max.y;
+    float bottom = top;
+    for (auto band = first; band != last; ++band)
+        bottom += band->max.y;
+    // As in `OpaqueCore`, the outermost opaque pixels only lend to filtering.
+    if (middle->Size().x < 3 || bottom - top < 3)
+        return {};
+    return {{middle->min.x + 1, top + 1}, {middle->max.x - 1, bottom - 1}};
+}
+
 Pixels Pixels::Padded() const {
     Pixels padded(width + 2, height + 2);
     for (int y = 0; y < padded.height; ++y) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,13 @@ struct Pixels {
     /// A rectangle grown from the centre where every pixel that filtering reads is opaque, in
     /// pixel edges from the upper left; empty when the centre is not opaque.
     Rect OpaqueCore() const;
+    /// The columns around the middle one that are opaque in every row, as a rectangle of pixel
+    /// edges from the upper left as tall as the pixels; empty when the middle one is not.
+    Rect OpaqueColumns() const;
+    /// The same rectangle as `OpaqueCore`, for a picture read in bands, from each band's
+    /// `OpaqueColumns` from the top: the middle band's columns, through as many bands above and
+    /// below as are opaque across all of them.
+    static Rect CoreOfBands(std::span<const Rect> columns);
     /// With its edge repeated once all around, so that filtering never reads a neighbour.
     Pixels Padded() const;
     /// Moves the colours towards grey: 1 keeps them and 0 leaves none.

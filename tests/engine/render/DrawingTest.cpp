@@ -284,6 +284,61 @@ TEST_F(Drawing, AnOpaqueCoreKeepsAPixelClearOfWhatIsNotOpaque) {
     }
 }
 
+TEST_F(Drawing, APictureReadInBandsIsOpaqueWhereItsBandsAgree) {
+    // Rows from the top, in bands of two: '#' opaque, '+' nearly, '.' clear.
+    const std::pair<std::vector<std::string>, Rect> cases[] = {
+        {{"######", "######", "######", "######", "######", "######"}, {{1, 1}, {5, 5}}},
+        {{"+#####", "######", "######", "######", "######", "######"}, {{1, 3}, {5, 5}}},
+        {{"######", "######", ".####.", ".####.", "######", "######"}, {{2, 1}, {4, 5}}},
+        {{"######", "######", "######", ".#####", "######", "#####+"}, {{2, 1}, {5, 3}}},
+        {{"######", "######", "###.##", "######", "######", "######"}, {}},
+        {{"..#...", "..#...", "..#...", "..#..."}, {}},
+        {{"######", "######", ".....", "######"}, {}},
+    };
+    for (const auto& [rows, core] : cases) {
+        std::vector<Rect> columns;
+        for (std::size_t top = 0; top < rows.size(); top += 2) {
+            Pixels band(static_cast<int>(rows[0].size()), 2);
+            for (int y = 0; y < band.height; ++y)
+                for (int x = 0; x < band.width; ++x) {
+                    const char shade = x < std::ssize(rows[top + y]) ? rows[top + y][x] : '.';
+                    band.At(x, y)[3] = shade == '#' ? 255 : shade == '+' ? 254 : 0;
+                }
+            columns.push_back(band.OpaqueColumns());
+        }
+        const Rect found = Pixels::CoreOfBands(columns);
+        EXPECT_EQ(std::tie(found.min, found.max), std::tie(core.min, core.max)) << rows[0];
+    }
+}
+
+TEST_F(Drawing, ALargeOpaquePictureIsOpaqueOnceReadAndWhileATextureHoldsIt) {
+    const SpriteData& camp = Sprite::Named("scenery/meadow/camp").Data();
+    const Sprite sprite = Sprite::Named(camp.name);
+    const float fullSize = camp.width / camp.box.Size().x;
+    // A smaller copy stands in for the first frame, and the large one is read for the second.
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(_atlas.Find(sprite, fullSize, 1).opaque.Size().x, 0) << frame;
+        _atlas.TakeUploads();
+    }
+    const AtlasRegion read = _atlas.Find(sprite, fullSize, 1);
+    EXPECT_GT(read.opaque.Size().x * read.opaque.Size().y, 0.9f);
+    // Every pixel that filtering reads for it is opaque.
+    const Pixels pixels = Pixels::Load(camp.texture, camp.width, camp.height, 0);
+    const Vec2 size(pixels.width, pixels.height);
+    const Vec2 from = glm::floor(read.opaque.min * size) - 1.0f;
+    const Vec2 to = glm::ceil(read.opaque.max * size) + 1.0f;
+    for (int y = static_cast<int>(size.y - to.y); y < static_cast<int>(size.y - from.y); ++y)
+        for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
+            ASSERT_EQ(pixels.At(x, y)[3], 255) << x << ", " << y;
+
+    _atlas.Empty();
+    _atlas.Hold({{camp.imageNumber, 0, 6}});
+    const AtlasRegion held = _atlas.Find(sprite, fullSize, 1);
+    EXPECT_TRUE(_atlas.Pages()[held.page].held);
+    EXPECT_EQ(std::tie(held.opaque.min, held.opaque.max),
+              std::tie(read.opaque.min, read.opaque.max));
+}
+
 TEST_F(Drawing, AWideOpaquePartIsDrawnWithoutBlendingAndLooksTheSame) {
     GlScreen screen;
     // A popup's panel over a translucent backdrop: 200 x 150 pixels, its rim translucent.

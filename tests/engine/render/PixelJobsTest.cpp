@@ -29,7 +29,7 @@ TEST(PixelJobsTest, EachFrameWaitsForAllItsJobsAndHandsThemOverInOrder) {
         for (std::size_t upload = 0; upload < 7; ++upload)
             jobs.Add(Slow(upload, static_cast<int>(upload) + 1,
                           std::chrono::milliseconds(upload < 3 ? 20 : 1)));
-        const std::deque<PixelJobs::Job> done = jobs.Finish();
+        const std::vector<PixelJobs::Job> done = jobs.Finish();
         ASSERT_EQ(done.size(), 7U);
         for (std::size_t upload = 0; upload < done.size(); ++upload) {
             EXPECT_EQ(done[upload].upload, upload);
@@ -50,7 +50,7 @@ TEST(PixelJobsTest, AFaultyJobLeavesEmptyPixelsOfItsSizeAndTheOthersGoOn) {
               .width = 3,
               .height = 2});
     jobs.Add(Slow(1, 5, std::chrono::milliseconds(0)));
-    const std::deque<PixelJobs::Job> done = jobs.Finish();
+    const std::vector<PixelJobs::Job> done = jobs.Finish();
     ASSERT_EQ(done.size(), 2U);
     EXPECT_EQ(done[0].fault, "broken picture");
     EXPECT_EQ(done[0].pixels.width, 3);
