@@ -30,10 +30,20 @@ DataError FontFault() {
     return DataError(fmt::format("{}: {}", kFile, SDL_GetError()));
 }
 
+/// Read once, for the whole run: a face opened from the file would read it in small pieces, a seek
+/// and a read each, which made opening one take a quarter of a millisecond.
+const std::string& FontFile() {
+    static const std::string bytes = Assets::LoadText(kFile);
+    return bytes;
+}
+
 TTF_Font* OpenFace(int size) {
     TTF_Font* face = nullptr;
-    if (TTF_WasInit() || TTF_Init() == 0)
-        face = TTF_OpenFont(Assets::PathOf(kFile).c_str(), size);
+    if (TTF_WasInit() || TTF_Init() == 0) {
+        const std::string& bytes = FontFile();
+        face = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                              size);
+    }
     if (!face)
         throw FontFault();
     TTF_SetFontHinting(face, TTF_HINTING_NONE);
@@ -51,7 +61,7 @@ TTF_Font* Face(int size) {
 }
 
 /// The calling thread's face for drawing, set to a size at a time: changing it takes microseconds
-/// where opening another takes a quarter of a millisecond.
+/// where opening another takes a seventh of a millisecond.
 class DrawingFace {
 public:
     DrawingFace() = default;
