@@ -20,10 +20,12 @@ constexpr const char* kFile = "fonts/LeagueSpartan-ExtraBold.otf";
 constexpr int kMeasuringSize = 1000;
 
 /// A face of the font serves one thread at a time, and opening or closing one changes what all
-/// faces share. The faces that measure are shared, under this lock, and so is what is kept of the
-/// letters; each thread that draws letters has a face of its own, and takes it only to open or
-/// close that face.
-std::mutex gFontLock;
+/// faces share. The faces that measure are shared, under this lock; each thread that draws letters
+/// has a face of its own, and takes it only to open or close that face.
+std::mutex gFaceLock;
+/// What is kept of the letters' shapes has a lock of its own, so that the threads that draw letters
+/// keep and find shapes without holding up the frame's thread as it measures text.
+std::mutex gKeptLock;
 
 /// What SDL_ttf said when the font failed it.
 DataError FontFault() {
@@ -69,14 +71,14 @@ public:
     DrawingFace& operator=(const DrawingFace&) = delete;
     ~DrawingFace() {
         if (_face) {
-            const std::scoped_lock lock(gFontLock);
+            const std::scoped_lock lock(gFaceLock);
             TTF_CloseFont(_face);
         }
     }
 
     TTF_Font* At(int size) {
         if (!_face) {
-            const std::scoped_lock lock(gFontLock);
+            const std::scoped_lock lock(gFaceLock);
             _face = OpenFace(size);
         } else if (size != _size && TTF_SetFontSize(_face, size) != 0) {
             throw FontFault();
@@ -170,29 +172,26 @@ struct Shape {
 };
 
 /// A new scene's atlas starts empty and draws again most of the letters that the last one drew,
-/// so their shapes are kept, up to a bound.
+/// so their shapes are kept, up to a bound, under `gKeptLock`. A shape is shared, so that it is
+/// copied without the lock.
 class KeptShapes {
 public:
-    const Shape* Find(char32_t letter, int size, bool outline) const {
+    std::shared_ptr<const Shape> Find(char32_t letter, int size, bool outline) const {
         const auto found = _shapes.find({letter, size, outline});
-        return found == _shapes.end() ? nullptr : &found->second;
+        return found == _shapes.end() ? nullptr : found->second;
     }
 
-    void Keep(char32_t letter, int size, bool outline, Font::Box box, const Pixels& pixels) {
-        const std::size_t bytes = pixels.data.size();
-        if (bytes == 0 || _bytes + bytes > kMostBytes || Find(letter, size, outline))
+    void Keep(char32_t letter, int size, bool outline, std::shared_ptr<const Shape> shape) {
+        const std::size_t bytes = shape->cover.size();
+        if (bytes == 0 || _bytes + bytes > kMostBytes)
             return;
-        _bytes += bytes;
-        Shape& shape = _shapes[{letter, size, outline}];
-        shape.box = box;
-        shape.cover.reserve(bytes);
-        for (const Rgba& pixel : pixels.data)
-            shape.cover.push_back(pixel[3]);
+        if (_shapes.try_emplace({letter, size, outline}, std::move(shape)).second)
+            _bytes += bytes;
     }
 
 private:
     static constexpr std::size_t kMostBytes = 2 << 20;
-    std::map<std::tuple<char32_t, int, bool>, Shape> _shapes;
+    std::map<std::tuple<char32_t, int, bool>, std::shared_ptr<const Shape>> _shapes;
     std::size_t _bytes = 0;
 };
 
@@ -200,6 +199,21 @@ KeptShapes& Kept() {
     // Kept for the whole run.
     static auto& kept = *new KeptShapes;
     return kept;
+}
+
+std::shared_ptr<const Shape> KeptShape(char32_t letter, int size, bool outline) {
+    const std::scoped_lock lock(gKeptLock);
+    return Kept().Find(letter, size, outline);
+}
+
+void KeepShape(char32_t letter, int size, bool outline, Font::Box box, const Pixels& pixels) {
+    auto shape = std::make_shared<Shape>();
+    shape->box = box;
+    shape->cover.reserve(pixels.data.size());
+    for (const Rgba& pixel : pixels.data)
+        shape->cover.push_back(pixel[3]);
+    const std::scoped_lock lock(gKeptLock);
+    Kept().Keep(letter, size, outline, std::move(shape));
 }
 
 bool IsInterior(const Pixels& letter, int x, int y) {
@@ -241,14 +255,14 @@ Pixels Outlined(const Pixels& letter, float radius, float drop) {
 
 float Font::CapHeight() {
     static const float height = [] {
-        const std::scoped_lock lock(gFontLock);
+        const std::scoped_lock lock(gFaceLock);
         return MetricsOf(Face(kMeasuringSize), U'H').top / float{kMeasuringSize};
     }();
     return height;
 }
 
 float Font::Advance(char32_t letter, char32_t next) {
-    const std::scoped_lock lock(gFontLock);
+    const std::scoped_lock lock(gFaceLock);
     static std::map<std::pair<char32_t, char32_t>, float> known;
     if (const auto found = known.find({letter, next}); found != known.end())
         return found->second;
@@ -257,30 +271,26 @@ float Font::Advance(char32_t letter, char32_t next) {
 }
 
 Font::Box Font::Measure(char32_t letter, int size, bool outline) {
-    const std::scoped_lock lock(gFontLock);
-    if (const Shape* kept = Kept().Find(letter, size, outline))
+    if (const std::shared_ptr<const Shape> kept = KeptShape(letter, size, outline))
         return kept->box;
+    const std::scoped_lock lock(gFaceLock);
     return BoxOf(MetricsOf(Face(size), letter), MarginOf(size, outline));
 }
 
 Pixels Font::Rasterize(char32_t letter, int size, bool outline) {
-    {
-        const std::scoped_lock lock(gFontLock);
-        if (const Shape* kept = Kept().Find(letter, size, outline)) {
-            Pixels pixels(kept->box.width, kept->box.height);
-            std::ranges::transform(kept->cover, pixels.data.begin(), [](std::uint8_t cover) {
-                return Rgba{cover, cover, cover, cover};
-            });
-            return pixels;
-        }
+    if (const std::shared_ptr<const Shape> kept = KeptShape(letter, size, outline)) {
+        Pixels pixels(kept->box.width, kept->box.height);
+        std::ranges::transform(kept->cover, pixels.data.begin(), [](std::uint8_t cover) {
+            return Rgba{cover, cover, cover, cover};
+        });
+        return pixels;
     }
     static thread_local DrawingFace drawing;
     TTF_Font* const face = drawing.At(size);
     const int margin = MarginOf(size, outline);
     const Metrics metrics = MetricsOf(face, letter);
     Pixels pixels = Plain(face, letter, metrics, margin);
-    const std::scoped_lock lock(gFontLock);
-    Kept().Keep(letter, size, outline, BoxOf(metrics, margin), pixels);
+    KeepShape(letter, size, outline, BoxOf(metrics, margin), pixels);
     return pixels;
 }
 
