@@ -23,7 +23,7 @@ void Perform(PixelJobs::Job& job) {
     else if (job.find == PixelJobs::Find::Columns)
         job.core = job.pixels.OpaqueColumns();
     if (job.padded)
-        job.pixels = job.pixels.Padded();
+        job.pixels = std::move(job.pixels).Padded();
 }
 
 } // namespace

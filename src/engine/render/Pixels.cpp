@@ -5,6 +5,7 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 
 namespace vex {
@@ -96,6 +97,9 @@ Pixels Pixels::Load(const std::string& path, int columns, int rows, int level,
     Pixels pixels;
     pixels.width = columns;
     pixels.height = std::min(rows - top, bands * kBandRows);
+    // Room for the border of a picture that shares a page, which is read whole.
+    if (!band)
+        pixels.data.reserve(static_cast<std::size_t>(columns + 2) * (pixels.height + 2));
     pixels.data.resize(static_cast<std::size_t>(columns) * pixels.height);
     auto* out = reinterpret_cast<char*>(pixels.data.data());
     const std::size_t rowBytes = sizeof(Rgba) * columns;
@@ -193,7 +197,28 @@ Rect Pixels::CoreOfBands(std::span<const Rect> columns) {
     return {{middle->min.x + 1, top + 1}, {middle->max.x - 1, bottom - 1}};
 }
 
-Pixels Pixels::Padded() const {
+Pixels Pixels::Padded() && {
+    const std::size_t padded = static_cast<std::size_t>(width + 2) * (height + 2);
+    if (width == 0 || height == 0 || data.capacity() < padded)
+        return std::as_const(*this).Padded();
+    Pixels pixels = std::move(*this);
+    const int inner = pixels.width;
+    pixels.data.resize(padded);
+    pixels.width += 2;
+    pixels.height += 2;
+    // From the last row up, each lies beyond where the rows above it still are.
+    for (int y = pixels.height - 2; y >= 1; --y) {
+        const Rgba* const from = &pixels.data[static_cast<std::size_t>(y - 1) * inner];
+        std::memmove(&pixels.At(1, y), from, inner * sizeof(Rgba));
+        pixels.At(0, y) = pixels.At(1, y);
+        pixels.At(inner + 1, y) = pixels.At(inner, y);
+    }
+    std::copy_n(&pixels.At(0, 1), pixels.width, &pixels.At(0, 0));
+    std::copy_n(&pixels.At(0, pixels.height - 2), pixels.width, &pixels.At(0, pixels.height - 1));
+    return pixels;
+}
+
+Pixels Pixels::Padded() const& {
     Pixels padded(width + 2, height + 2);
     for (int y = 0; y < padded.height; ++y) {
         std::copy_n(&Clamped(0, y - 1), width, &padded.At(1, y));

@@ -71,7 +71,9 @@ struct Pixels {
     /// below as are opaque across all of them.
     static Rect CoreOfBands(std::span<const Rect> columns);
     /// With its edge repeated once all around, so that filtering never reads a neighbour.
-    Pixels Padded() const;
+    Pixels Padded() const&;
+    /// The same in place, where the pixels have the room, as a whole level that `Load` reads does.
+    Pixels Padded() &&;
     /// Moves the colours towards grey: 1 keeps them and 0 leaves none.
     void Desaturate(float intensity);
 };

@@ -99,6 +99,26 @@ TEST_F(Textures, ALevelReadsWholeOrABandAtATime) {
     }
 }
 
+TEST_F(Textures, AWholeLevelGetsItsBorderInPlaceAsACopyWouldHaveIt) {
+    const std::string path = Fixture("picture.texture", TextureOf(BandsOf(5, 150)));
+    for (int level = 0; level < 4; ++level) {
+        Pixels read = Pixels::Load(path, 5, 150, level);
+        const Pixels copy = read.Padded();
+        const Rgba* const place = read.data.data();
+        const Pixels padded = std::move(read).Padded();
+        EXPECT_EQ(std::pair(padded.width, padded.height), std::pair(copy.width, copy.height));
+        EXPECT_EQ(padded.data, copy.data) << level;
+        EXPECT_EQ(padded.data.data(), place) << level;
+    }
+    // Pixels with no room are copied.
+    Pixels made(3, 2, {9, 9, 9, 9});
+    made.At(2, 1) = {1, 2, 3, 4};
+    const Pixels padded = std::move(made).Padded();
+    EXPECT_EQ(std::pair(padded.width, padded.height), std::pair(5, 4));
+    EXPECT_EQ(padded.At(4, 3), (Rgba{1, 2, 3, 4}));
+    EXPECT_EQ(padded.At(0, 0), (Rgba{9, 9, 9, 9}));
+}
+
 TEST_F(Textures, AMalformedTextureIsADataErrorThatNamesIt) {
     const std::vector<std::string> bands = BandsOf(5, 150);
     const std::string whole = TextureOf(bands);
