@@ -41,14 +41,21 @@ PixelJobs::~PixelJobs() {
 void PixelJobs::Add(Job job) {
     const std::scoped_lock lock(_mutex);
     _jobs.push_back(std::move(job));
-    if (_workers.size() < kMostWorkers)
+    if (_workers.size() < kMostWorkers) {
         _workers.emplace_back([this] { Work(); });
-    _added.notify_one();
+        ++_awake;
+    } else if (_jobs.size() - _next > _awake) {
+        // Waking a worker costs this thread a call to the system; one that is awake takes the
+        // next job itself.
+        _added.notify_one();
+    }
 }
 
 PixelJobs::Job* PixelJobs::Next() {
     std::unique_lock lock(_mutex);
+    --_awake;
     _added.wait(lock, [this] { return _next < _jobs.size() || _ending; });
+    ++_awake;
     return _next < _jobs.size() ? &_jobs[_next++] : nullptr;
 }
 

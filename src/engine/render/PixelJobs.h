@@ -67,6 +67,8 @@ private:
     std::deque<Job> _jobs;
     std::size_t _next = 0;
     std::size_t _finished = 0;
+    /// The workers that are not waiting for a job.
+    std::size_t _awake = 0;
     bool _ending = false;
     /// Last, so that they stop before the rest goes.
     std::vector<std::jthread> _workers;

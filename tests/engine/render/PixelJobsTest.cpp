@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace vex {
@@ -41,6 +42,36 @@ TEST(PixelJobsTest, EachFrameWaitsForAllItsJobsAndHandsThemOverInOrder) {
         EXPECT_EQ(jobs.Workers(), 4U);
     }
     EXPECT_TRUE(jobs.Finish().empty());
+}
+
+TEST(PixelJobsTest, JobsThatQueueUpWakeMoreWorkersAndALoneOneWakesAWorker) {
+    PixelJobs jobs;
+    // The workers start, and fall asleep.
+    for (std::size_t upload = 0; upload < 4; ++upload)
+        jobs.Add(Slow(upload, 1, std::chrono::milliseconds(0)));
+    jobs.Finish();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::mutex mutex;
+    std::set<std::thread::id> workers;
+    const auto job = [&](std::size_t upload) {
+        return PixelJobs::Job{.upload = upload,
+                              .make =
+                                  [&] {
+                                      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                      const std::scoped_lock lock(mutex);
+                                      workers.insert(std::this_thread::get_id());
+                                      return Pixels(1, 1);
+                                  },
+                              .width = 1,
+                              .height = 1};
+    };
+    for (std::size_t upload = 0; upload < 8; ++upload)
+        jobs.Add(job(upload));
+    EXPECT_EQ(jobs.Finish().size(), 8U);
+    EXPECT_GT(workers.size(), 1U);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    jobs.Add(job(0));
+    EXPECT_EQ(jobs.Finish().size(), 1U);
 }
 
 TEST(PixelJobsTest, AFaultyJobLeavesEmptyPixelsOfItsSizeAndTheOthersGoOn) {
