@@ -33,7 +33,7 @@ DataError FontFault() {
 }
 
 /// Read once, for the whole run: a face opened from the file would read it in small pieces, a seek
-/// and a read each, which made opening one take a quarter of a millisecond.
+/// and a read each, which made opening one take half a millisecond.
 const std::string& FontFile() {
     static const std::string bytes = Assets::LoadText(kFile);
     return bytes;
