@@ -41,6 +41,10 @@ std::future<void> WarmHeap(int bytes) {
     std::thread([block, bytes, warmed = std::move(warmed)]() mutable {
         for (int offset = 0; offset < bytes; offset += kHugePage)
             madvise(block + offset, kHugePage, MADV_POPULATE_WRITE);
+        // The huge pages stay, but once the heap has given them back, a page touched again comes
+        // 4 KB at a time: a fresh huge page would have the system clear 2 MB in the frame that
+        // touched it, where it needed a few pages.
+        madvise(block, bytes, MADV_NOHUGEPAGE);
         warmed.set_value();
     }).detach();
     std::free(block);
